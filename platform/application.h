@@ -1,0 +1,63 @@
+// The application object and its event loop. One object per run, created before any window;
+// its Open event is raised once when the loop starts (no window exists then) and its Close
+// event once when the application quits, however it quits: Quit, closing the last window, the
+// session ending.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/menu.h"
+#include "platform/text.h"
+
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* Current();   // the registered object, or null
+
+    void SetMenuBar(MenuBar& bar);
+    MenuBar* GetMenuBar() const { return menuBar_; }
+
+    // Application-level menu handlers by item name, offered a command after the front window.
+    void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+    void AddMenuHandler(const std::string& itemName, std::function<bool(Integer)> handler);
+    bool HasMenuHandler(const std::string& itemName) const;
+    bool HandleMenu(const std::string& itemName, Integer index);
+
+    // Runs the event loop: raises Open, then runs until Quit; raises Close once. Returns the
+    // exit status. A failure in Open is reported and the program quits without Close.
+    int Run();
+    void Quit();
+    bool Quitting() const { return quitting_; }
+
+    // Raises Open once; for tests that drive the start-up without an event loop of their own.
+    void RaiseOpen();
+    // Raises Close unless it has run.
+    void RaiseClose();
+
+    FolderItem ExecutableFile() const;
+    std::string Version() const;
+    Integer MajorVersion() const;
+    Integer MinorVersion() const;
+    Integer BugVersion() const;
+
+protected:
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+
+private:
+    MenuBar* menuBar_ = nullptr;
+    std::map<std::string, std::function<bool(Integer)>> menuHandlers_;
+    bool opened_ = false;
+    bool closed_ = false;
+    bool quitting_ = false;
+};
+
+// Prepares the toolkit (the Qt application object) before anything else; call first in main.
+void PlatformInit(int& argc, char** argv);

@@ -1,0 +1,117 @@
+// Files and streams of the framework: folder items, special folders, binary and text streams.
+// A FolderItem is a path; it may name a file that does not exist yet. A failed operation sets
+// LastErrorCode() (0 for success) and never throws.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+class BinaryStream;
+class TextInputStream;
+class TextOutputStream;
+
+class FolderItem {
+public:
+    explicit FolderItem(std::filesystem::path path);
+
+    // The item named name inside this folder (a plain name: "/" and ".." are refused, giving
+    // an item whose Exists() is false and whose operations fail).
+    FolderItem Child(std::string_view name) const;
+    FolderItem Parent() const;
+    bool Exists() const;
+    bool Directory() const;
+    std::string Name() const;                    // the last component, UTF-8
+    const std::filesystem::path& Path() const { return path_; }
+    Integer Length() const;                      // bytes; 0 when missing
+    bool Delete();                               // a file or an empty folder
+    bool CreateAsFolder();                       // creates missing parents too
+    Integer LastErrorCode() const { return lastError_; }
+
+    // Creates the file anew. The new content is written to a temporary file beside it and
+    // renamed over the old one only when the stream is closed whole, so a crash or a full disk
+    // never leaves a cut or a missing file. type names a registered FileType (may be empty).
+    std::unique_ptr<BinaryStream> CreateBinaryFile(std::string_view type);
+    std::unique_ptr<TextOutputStream> CreateTextFile();
+    // Opens an existing file for reading (nullptr when it cannot be opened).
+    std::unique_ptr<BinaryStream> OpenAsBinaryFile() const;
+    std::unique_ptr<TextInputStream> OpenAsTextFile() const;
+
+    // Opens the file in its default application (through the launch seam in tests).
+    // Sets LastErrorCode() non-zero when the launch fails.
+    void Launch(bool activate);
+
+private:
+    std::filesystem::path path_;
+    mutable Integer lastError_ = 0;
+};
+
+// The folders the system uses. Each is created (with its parents) when missing.
+namespace SpecialFolder {
+// $XDG_CONFIG_HOME, else ~/.config
+std::optional<FolderItem> Preferences();
+// A private per-user folder (mode 0700): $XDG_RUNTIME_DIR/dimensa, else ~/.cache/dimensa/tmp.
+std::optional<FolderItem> Temporary();
+// <the executable's folder>/../share/dimensa
+std::optional<FolderItem> Resources();
+}  // namespace SpecialFolder
+
+// A file found by a bare name, in the program's data folder: $XDG_DATA_HOME/dimensa, else
+// ~/.local/share/dimensa (never the working directory).
+std::optional<FolderItem> GetFolderItem(std::string_view name);
+
+// Big-endian 32-bit integers, raw bytes, and texts behind a one-byte length. A read past the
+// end gives 0 or "" and sets EOF; it never fails.
+class BinaryStream {
+public:
+    virtual ~BinaryStream();
+    virtual std::int32_t ReadInt32() = 0;
+    virtual std::string Read(Integer count) = 0;      // up to count bytes
+    virtual std::string ReadPString() = 0;            // a length byte, then that many bytes
+    virtual void WriteInt32(std::int32_t value) = 0;
+    virtual void Write(std::string_view bytes) = 0;
+    virtual void WritePString(std::string_view text) = 0;  // cut to 255 bytes
+    virtual bool EOF() const = 0;
+    virtual Integer Position() const = 0;
+    virtual void SetPosition(Integer position) = 0;
+    virtual Integer Length() const = 0;
+    // Ends the stream. For a created file this is where the new file replaces the old one;
+    // returns false (and keeps the old file) when anything written failed.
+    virtual bool Close() = 0;
+};
+
+class TextInputStream {
+public:
+    virtual ~TextInputStream();
+    virtual std::string ReadLine() = 0;   // LF, CRLF or CR endings; "" at the end
+    virtual std::string ReadAll() = 0;    // the remaining bytes unchanged
+    virtual bool EOF() const = 0;
+    virtual void Close() = 0;
+};
+
+class TextOutputStream {
+public:
+    virtual ~TextOutputStream();
+    virtual void Write(std::string_view text) = 0;
+    virtual void WriteLine(std::string_view text) = 0;   // ends with "\n"
+    virtual bool Close() = 0;                            // as BinaryStream::Close
+};
+
+// Registered file types: the platform's registry by name, consulted when a binary file of a
+// type is created. The Mac type and creator codes are kept as data.
+struct FileType {
+    std::string Name;
+    std::string Extensions;
+    std::string MacType;
+    std::string MacCreator;
+    std::string MimeType;
+    bool Imported = false;
+    std::string ConformsTo;
+};
+void RegisterFileType(const FileType& type);
+const FileType* FindFileType(std::string_view name);

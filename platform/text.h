@@ -1,0 +1,44 @@
+// Text and number functions of the framework. Text is UTF-8 in std::string; the character
+// functions count code points from 1. None of them looks at the process locale.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using Integer = std::int64_t;
+
+// The default text of an integer: plain decimal digits, "-" for negatives.
+std::string Str(Integer value);
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+std::string Str(T value) { return Str(static_cast<Integer>(value)); }
+
+// The default text of a double: six significant digits in the manner of %g ("1.23457e+06",
+// "0.1", "inf", "nan"); minus zero is "0".
+std::string Str(double value);
+
+// Reads the leading number of a text: blanks and tabs, sign, digits, fraction, exponent.
+// Text without a leading number gives 0; never throws.
+double Val(std::string_view text);
+
+// Pattern formatting for "##.####", "####.######", "-####.######", "0", "00", "0000" and alike.
+std::string Format(double value, std::string_view pattern);
+
+Integer Len(std::string_view text);                                  // characters
+std::string Left(std::string_view text, Integer count);              // first count characters
+std::string Mid(std::string_view text, Integer start);               // from start (1-based) to the end
+std::string Mid(std::string_view text, Integer start, Integer count);
+std::string NthField(std::string_view text, std::string_view separator, Integer index);
+std::string Chr(Integer codePoint);                                   // one character as UTF-8
+
+// The line ending: what text files are written with, and what Return and Enter arrive as.
+inline const std::string EndOfLine = "\n";
+
+double Sqrt(double x);
+double Pow(double x, double y);
+double Abs(double x);
+double Max(double a, double b);
+double Floor(double x);
+double Log(double x);   // natural logarithm
