@@ -42,3 +42,11 @@ using LayoutRecord = std::vector<LayoutEntry>;
 LayoutRecord WindowRecord(Integer width, Integer height, const std::string& title,
                           bool resizeable, bool visible = true, Integer minWidth = 64,
                           Integer maxWidth = 32000);
+
+// A visible control's record: Name, Left, Top, Width, Height, TabIndex, then the entries every
+// control shares (Index -2147483648, locks 0, TabStop 1, Enabled 1, Visible 1, TextFont "System",
+// TextSize 0, Bold/Italic/Underline 0), then `extra` in its order (kind-specific entries such as
+// Text, Caption, InitialValue, ListIndex, TextAlign, Default, Cancel, LockRight, Index, ...).
+// Later entries override earlier ones of the same name, as the record is applied in order.
+LayoutRecord ControlRecord(const std::string& name, Integer left, Integer top, Integer width,
+                           Integer height, Integer tabIndex, LayoutRecord extra = {});
