@@ -9,12 +9,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text.h"
 
 class BinaryStream;
 class TextInputStream;
 class TextOutputStream;
+class FolderItem;
+namespace SpecialFolder {
+std::optional<FolderItem> Temporary();
+}
 
 class FolderItem {
 public:
@@ -47,17 +52,25 @@ public:
     void Launch(bool activate);
 
 private:
+    friend std::optional<FolderItem> SpecialFolder::Temporary();
+    bool Valid() const { return !path_.empty(); }
+    bool NoFollow() const { return !privateRoot_.empty(); }
     std::filesystem::path path_;
+    // Set inside the private temporary folder: there no symbolic link is followed.
+    std::filesystem::path privateRoot_;
     mutable Integer lastError_ = 0;
 };
 
-// The folders the system uses. Each is created (with its parents) when missing.
+// The folders the system uses; nullopt when a folder cannot be had.
 namespace SpecialFolder {
-// $XDG_CONFIG_HOME, else ~/.config
+// $XDG_CONFIG_HOME, else ~/.config; created with its parents when missing.
 std::optional<FolderItem> Preferences();
-// A private per-user folder (mode 0700): $XDG_RUNTIME_DIR/dimensa, else ~/.cache/dimensa/tmp.
+// A private per-user folder (mode 0700): $XDG_RUNTIME_DIR/dimensa, else
+// $XDG_CACHE_HOME/dimensa/tmp (~/.cache/dimensa/tmp). Created when missing; a folder there that
+// is a symbolic link or belongs to another user is refused. Nothing inside it is opened, written
+// or launched through a symbolic link.
 std::optional<FolderItem> Temporary();
-// <the executable's folder>/../share/dimensa
+// <the executable's folder>/../share/dimensa (not created: it ships with the program).
 std::optional<FolderItem> Resources();
 }  // namespace SpecialFolder
 
@@ -66,7 +79,8 @@ std::optional<FolderItem> Resources();
 std::optional<FolderItem> GetFolderItem(std::string_view name);
 
 // Big-endian 32-bit integers, raw bytes, and texts behind a one-byte length. A read past the
-// end gives 0 or "" and sets EOF; it never fails.
+// end gives 0 or "" and leaves the stream at its end; it never fails. (The end-of-file test is
+// EndOfFile(): EOF is a macro of the C library.)
 class BinaryStream {
 public:
     virtual ~BinaryStream();
@@ -76,7 +90,7 @@ public:
     virtual void WriteInt32(std::int32_t value) = 0;
     virtual void Write(std::string_view bytes) = 0;
     virtual void WritePString(std::string_view text) = 0;  // cut to 255 bytes
-    virtual bool EOF() const = 0;
+    virtual bool EndOfFile() const = 0;
     virtual Integer Position() const = 0;
     virtual void SetPosition(Integer position) = 0;
     virtual Integer Length() const = 0;
@@ -90,7 +104,7 @@ public:
     virtual ~TextInputStream();
     virtual std::string ReadLine() = 0;   // LF, CRLF or CR endings; "" at the end
     virtual std::string ReadAll() = 0;    // the remaining bytes unchanged
-    virtual bool EOF() const = 0;
+    virtual bool EndOfFile() const = 0;
     virtual void Close() = 0;
 };
 
@@ -113,5 +127,8 @@ struct FileType {
     bool Imported = false;
     std::string ConformsTo;
 };
+// Registering a name again replaces that type's data; a pointer from FindFileType stays valid
+// for the whole run.
 void RegisterFileType(const FileType& type);
-const FileType* FindFileType(std::string_view name);
+const FileType* FindFileType(std::string_view name);   // nullptr when not registered
+std::vector<const FileType*> RegisteredFileTypes();     // in the order of registration
