@@ -1,4 +1,5 @@
-// Placeholder until the window lands: an empty window of the right size and title.
+// The Basis Weight window: weight per area, thickness and density of a sheet, in units from
+// the catalogue. A thin shell over basis_weight.h.
 #pragma once
 
 #include "platform/window.h"
@@ -10,4 +11,19 @@ public:
 private:
     friend class Window;
     BasisWeightWindow();
+
+    PushButton& PushButton1() const;
+    Label& StaticText1() const;
+    Label& StaticText2() const;
+    Label& StaticText3() const;
+    TextField& EditWeight() const;
+    TextField& EditThickness() const;
+    TextField& EditDensity() const;
+    PopupMenu& BasisPopup() const;
+    PopupMenu& ThicknessPopup() const;
+
+    void PushButton1_Action(PushButton& button);
+    void Event_Open() override;
+    bool FileClose_Action();
+    void CalcValues();
 };

@@ -1,0 +1,167 @@
+// Basis weight, thickness and density: which field is calculated and what it shows, and how
+// the pop-up rows find their catalogue records.
+#include <QTest>
+
+#include <memory>
+
+#include "calculators/basis_weight.h"
+
+Q_DECLARE_METATYPE(basis_weight::Field)
+
+using basis_weight::Field;
+
+namespace {
+
+// A few records of the real catalogue, with other categories between them, and a name of the
+// distance category ("mil") also used by another category.
+std::unique_ptr<Catalogue> SmallCatalogue() {
+    auto c = std::make_unique<Catalogue>();
+    auto add = [&c](Integer type, const char* name, double multiplier) {
+        ConversionClass& r = c->conversions[c->numConversions];
+        r.type = type;
+        r.name = name;
+        r.multiplier = multiplier;
+        ++c->numConversions;
+    };
+    add(12, "centimeter", 100);
+    add(25, "grams per square meter", 1);
+    add(12, "micrometer", 1000000);
+    add(12, "mil", 39370.1);
+    add(3, "mil", 1000);
+    add(25, "pounds per 3000 square feet", 0.614628);
+    add(7, "pounds per ream", 99);
+    add(25, "pounds per ream", 0.613497);
+    add(25, "pounds per ream", 0.675676);
+    add(12, "meter", 1);
+    return c;
+}
+
+}  // namespace
+
+class BasisWeightTest : public QObject {
+    Q_OBJECT
+private slots:
+    void calculate_data();
+    void calculate();
+    void popupRows();
+    void recordsByRow();
+    void eachReamRowItsOwnMultiplier_data();
+    void eachReamRowItsOwnMultiplier();
+    void noUnitWritesNothing();
+};
+
+void BasisWeightTest::calculate_data() {
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<double>("basisMultiplier");
+    QTest::addColumn<double>("thicknessMultiplier");
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("shown");
+    // Opening: 2 g/m^2 at density 1 in centimetres; the double just below 0.0002.
+    QTest::newRow("on opening") << "2" << "" << "1" << 1.0 << 100.0 << Field::Thickness
+                                << "0.0002";
+    QTest::newRow("80 g/m2, 0.8, um") << "80" << "" << "0.8" << 1.0 << 1e6 << Field::Thickness
+                                      << "100";
+    QTest::newRow("thickness filled is recalculated") << "80" << "55" << "0.8" << 1.0 << 1e6
+                                                      << Field::Thickness << "100";
+    QTest::newRow("weight empty") << "" << "100" << "0.8" << 1.0 << 1e6 << Field::Weight << "80";
+    QTest::newRow("density empty") << "80" << "100" << "" << 1.0 << 1e6 << Field::Density
+                                   << "0.8";
+    QTest::newRow("weight and density empty") << "" << "100" << "" << 1.0 << 1e6
+                                              << Field::Density << "0";
+    QTest::newRow("all empty") << "" << "" << "" << 1.0 << 1e6 << Field::Density << "Undefined";
+    QTest::newRow("weight, density empty, thickness 0") << "" << "0" << "" << 1.0 << 1e6
+                                                        << Field::Density << "Undefined";
+    QTest::newRow("density 0") << "80" << "" << "0" << 1.0 << 1e6 << Field::Thickness
+                               << "Undefined";
+    QTest::newRow("density negative") << "80" << "" << "-1" << 1.0 << 1e6 << Field::Thickness
+                                      << "Undefined";
+    QTest::newRow("density not a number") << "80" << "" << "thick" << 1.0 << 1e6
+                                          << Field::Thickness << "Undefined";
+    QTest::newRow("density 0 with weight empty") << "" << "100" << "0" << 1.0 << 1e6
+                                                 << Field::Weight << "0";
+    QTest::newRow("density empty, thickness 0") << "80" << "0" << "" << 1.0 << 1e6
+                                                << Field::Density << "Undefined";
+    QTest::newRow("weight and thickness empty") << "" << "" << "1" << 1.0 << 1e6
+                                                << Field::Weight << "0";
+    QTest::newRow("blank weight is not empty") << " " << "100" << "0.8" << 1.0 << 1e6
+                                               << Field::Thickness << "0";
+    QTest::newRow("Undefined read back as 0") << "80" << "Undefined" << "" << 1.0 << 1e6
+                                              << Field::Density << "Undefined";
+    QTest::newRow("20 lb/3000 ft2 in um") << "20" << "" << "1" << 0.613497 << 1e6
+                                          << Field::Thickness << "32.6";
+    QTest::newRow("20 lb/3300 ft2 in um") << "20" << "" << "1" << 0.675676 << 1e6
+                                          << Field::Thickness << "29.6";
+    QTest::newRow("weight in lb/3300 ft2") << "" << "29.6" << "1" << 0.675676 << 1e6
+                                           << Field::Weight << "20";
+    QTest::newRow("inches") << "80" << "" << "0.8" << 1.0 << 39.3701 << Field::Thickness
+                            << "0.00393701";
+    QTest::newRow("huge weight") << "1e308" << "" << "1e-10" << 1.0 << 1e6 << Field::Thickness
+                                 << "inf";
+}
+
+void BasisWeightTest::calculate() {
+    QFETCH(QString, weight);
+    QFETCH(QString, thickness);
+    QFETCH(QString, density);
+    QFETCH(double, basisMultiplier);
+    QFETCH(double, thicknessMultiplier);
+    const basis_weight::Result r =
+        basis_weight::CalcValues(weight.toStdString(), thickness.toStdString(),
+                                 density.toStdString(), basisMultiplier, thicknessMultiplier);
+    QTEST(r.field, "field");
+    QTEST(QString::fromStdString(r.text), "shown");
+}
+
+void BasisWeightTest::popupRows() {
+    const auto c = SmallCatalogue();
+    const basis_weight::UnitRows rows = basis_weight::PopupRows(*c);
+    const std::vector<std::string> basis = {"grams per square meter",
+                                            "pounds per 3000 square feet", "pounds per ream",
+                                            "pounds per ream"};
+    const std::vector<std::string> thickness = {"centimeter", "micrometer", "mil", "meter"};
+    QVERIFY(rows.basis == basis);
+    QVERIFY(rows.thickness == thickness);
+}
+
+void BasisWeightTest::recordsByRow() {
+    const auto c = SmallCatalogue();
+    QCOMPARE(basis_weight::BasisRecord(*c, 0), Integer(1));
+    QCOMPARE(basis_weight::BasisRecord(*c, 2), Integer(7));
+    QCOMPARE(basis_weight::BasisRecord(*c, 3), Integer(8));
+    QCOMPARE(basis_weight::BasisRecord(*c, 4), Integer(-1));
+    QCOMPARE(basis_weight::BasisRecord(*c, -1), Integer(-1));
+    // A name shared with another category matches only in the distance category.
+    QCOMPARE(basis_weight::ThicknessRecord(*c, "mil"), Integer(3));
+    QCOMPARE(basis_weight::ThicknessRecord(*c, "meter"), Integer(9));
+    QCOMPARE(basis_weight::ThicknessRecord(*c, ""), Integer(-1));
+    QCOMPARE(basis_weight::ThicknessRecord(*c, "grams per square meter"), Integer(-1));
+}
+
+void BasisWeightTest::eachReamRowItsOwnMultiplier_data() {
+    QTest::addColumn<qint64>("row");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lb/3000 ft^2") << qint64(2) << "32.6";
+    QTest::newRow("lb/3300 ft^2") << qint64(3) << "29.6";
+    QTest::newRow("pounds per 3000 square feet") << qint64(1) << "32.54";
+}
+
+void BasisWeightTest::eachReamRowItsOwnMultiplier() {
+    QFETCH(qint64, row);
+    const auto c = SmallCatalogue();
+    const basis_weight::Result r =
+        basis_weight::CalcValues(*c, row, "micrometer", "20", "", "1");
+    QCOMPARE(r.field, Field::Thickness);
+    QTEST(QString::fromStdString(r.text), "shown");
+}
+
+void BasisWeightTest::noUnitWritesNothing() {
+    const auto c = SmallCatalogue();
+    QCOMPARE(basis_weight::CalcValues(*c, -1, "micrometer", "20", "", "1").field, Field::None);
+    QCOMPARE(basis_weight::CalcValues(*c, 0, "", "20", "", "1").field, Field::None);
+    QCOMPARE(basis_weight::CalcValues(*c, 0, "furlong", "20", "", "1").field, Field::None);
+}
+
+QTEST_APPLESS_MAIN(BasisWeightTest)
+#include "basis_weight_test.moc"
