@@ -1,0 +1,108 @@
+#include "solids/iterative_solvers.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/text.h"
+#include "solids/shape_solvers.h"
+
+namespace solids {
+namespace {
+
+// Bisection for a function that rises on [low, high]: halves the bracket until its bounds are
+// neighbouring doubles (the midpoint equals a bound) and returns the last midpoint, or a point
+// where the function hits the target exactly. NaN when the function cannot be evaluated there.
+// The caller judges the result by the volume it gives.
+template <class Rising>
+double Bisect(const Rising& f, double low, double high, double target) {
+    for (int i = 0; i < kMaxHalvings; ++i) {
+        // low + half the width: never overflows for the non-negative brackets used here.
+        const double mid = low + (high - low) / 2;
+        if (!(mid > low && mid < high))
+            break;
+        const double vol = f(mid);
+        if (vol < target)
+            low = mid;
+        else if (vol > target)
+            high = mid;
+        else if (vol == target)
+            return mid;
+        else
+            return std::numeric_limits<double>::quiet_NaN();
+    }
+    return low + (high - low) / 2;
+}
+
+bool Accepted(double volumeFound, double volume) {
+    // Written so that NaN and infinities are refused.
+    return Abs(volumeFound - volume) <= kVolumeTolerance * volume;
+}
+
+// The radius search shared by both cylinders; capVolume is the volume of the ends over r^3.
+double SearchCylinderRadius(double capVolume, double low, double high, double length,
+                            double volume) {
+    if (!(length >= 0) || !(volume >= 0) || !std::isfinite(length) || !std::isfinite(volume))
+        return -1.0;
+    if (!(low >= 0) || !(low <= high) || !std::isfinite(high))
+        return -1.0;
+    // The volume rises with the radius from 0 at radius 0, so 0 is the only radius of no volume.
+    if (volume == 0)
+        return low == 0 ? 0.0 : -1.0;
+    const auto f = [capVolume, length](double r) {
+        return kPi * r * r * length + capVolume * r * r * r;
+    };
+    const double r = Bisect(f, low, high, volume);
+    if (!Accepted(f(r), volume))
+        return -1.0;
+    return r;
+}
+
+}  // namespace
+
+double binarySearchHemCyl(double low, double high, double length, double volume) {
+    return SearchCylinderRadius(kFourPiOverThree, low, high, length, volume);
+}
+
+double binarySearchSingleHemCyl(double low, double high, double length, double volume) {
+    return SearchCylinderRadius(kTwoPiOverThree, low, high, length, volume);
+}
+
+std::optional<double> FindPyramidArea(double area, double volume, double height) {
+    // With x the square root of the sought area and s that of the known one, the volume is
+    // h (x^2 + s x + s^2) / 3, a quadratic in x whose one root that can be non-negative is
+    // (-s + sqrt(4q - 3 s^2)) / 2 with q = 3V / h. Solving in x rather than in the area keeps
+    // the full pyramid (x = 0) from being lost to rounding.
+    if (!(area >= 0))
+        return std::nullopt;
+    const double q = 3 * volume / height;
+    const double d = 4 * q - 3 * area;
+    if (!(d >= 0) || !std::isfinite(d))
+        return std::nullopt;
+    const double rootKnown = Sqrt(area);
+    const double rootD = Sqrt(d);
+    double x = (-rootKnown + rootD) / 2;
+    // Each square root carries a few units of rounding of its own size; a root that close to
+    // zero is the full pyramid.
+    const double slack = 16 * std::numeric_limits<double>::epsilon() * (rootKnown + rootD);
+    if (Abs(x) <= slack)
+        x = 0;
+    if (x < 0)
+        return std::nullopt;
+    return x * x;
+}
+
+std::optional<double> FindToroidThickness(double diameter, double volume) {
+    if (!(diameter >= 0) || !(volume >= 0) || !std::isfinite(diameter) ||
+        !std::isfinite(volume))
+        return std::nullopt;
+    if (volume == 0)
+        return 0.0;
+    // The volume rises from 0 at thickness 0 to its largest at two thirds of the diameter.
+    const auto f = [diameter](double t) { return kPiSquared * (diameter - t) * t * t / 4; };
+    const double t = Bisect(f, 0.0, diameter / 3 * 2, volume);
+    if (!Accepted(f(t), volume))
+        return std::nullopt;
+    return t;
+}
+
+}  // namespace solids

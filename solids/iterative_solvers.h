@@ -1,0 +1,35 @@
+// The fields of the Solids window that have no closed form: the radius of the two
+// hemisphere-ended cylinders (a cubic in the radius), the areas of a pyramid frustum (the area
+// also stands under a square root) and the thickness of a toroid (a cubic with two roots).
+#pragma once
+
+#include <optional>
+
+namespace solids {
+
+// The most halvings a search makes. Bisection from any double bracket reaches neighbouring
+// doubles in well under this (about 2100 from the largest double down to the smallest), so
+// the cap only guards against a bracket that stops shrinking.
+inline constexpr int kMaxHalvings = 4096;
+
+// A found value is accepted when the volume it gives is within this fraction of the volume
+// asked for: the bracket closes to neighbouring doubles, so the only misses left are rounding
+// of the volume itself.
+inline constexpr double kVolumeTolerance = 1e-9;
+
+// The radius of a cylinder of the given length with a hemisphere of its radius on each end
+// (binarySearchHemCyl) or on one end (binarySearchSingleHemCyl) that holds the volume, searched
+// between low and high; -1 when no radius in that range holds it, or the length or volume is
+// negative or not finite.
+double binarySearchHemCyl(double low, double high, double length, double volume);
+double binarySearchSingleHemCyl(double low, double high, double length, double volume);
+
+// The other area of a pyramid frustum, given one area, the volume and the height; nothing when
+// no non-negative area gives that volume.
+std::optional<double> FindPyramidArea(double area, double volume, double height);
+
+// The thickness of a toroid of the outer diameter that holds the volume: the smaller of the two
+// thicknesses that do, so at most two thirds of the diameter; nothing when none does.
+std::optional<double> FindToroidThickness(double diameter, double volume);
+
+}  // namespace solids

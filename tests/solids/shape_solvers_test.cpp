@@ -1,0 +1,381 @@
+// The solvers of the fifteen solids: the volume of given dimensions as the window shows it,
+// every dimension solved back from that volume, the cases where a solver refuses or gives a
+// marker value, the searches' fixed faults, and a seeded round trip over sizes from 1e-4 to 1e4.
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "solids/iterative_solvers.h"
+#include "solids/shape_solvers.h"
+#include "solids/solid_table.h"
+
+using solids::kFieldCount;
+using Values = std::array<double, kFieldCount>;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+Values ToValues(const QList<double>& list) {
+    Values v{};
+    for (int i = 0; i < list.size() && i < kFieldCount; ++i)
+        v[static_cast<std::size_t>(i)] = list[i];
+    return v;
+}
+
+bool Close(double got, double want, double relative) {
+    if (std::isnan(want))
+        return std::isnan(got);
+    if (std::isinf(want) || want == 0)
+        return got == want;
+    return std::fabs(got - want) <= relative * std::fabs(want);
+}
+
+QString Shown(const Values& v, int n) {
+    QStringList texts;
+    for (int i = 0; i < n; ++i)
+        texts << QString::fromStdString(Str(v[static_cast<std::size_t>(i)]));
+    return texts.join(", ");
+}
+
+int FieldsOf(const QString& solid) {
+    const solids::SolidKind* kind = solids::FindSolid(solid.toStdString());
+    return kind ? kind->fields : 0;
+}
+
+}  // namespace
+
+class ShapeSolversTest : public QObject {
+    Q_OBJECT
+private slots:
+    void volumeAndBack_data();
+    void volumeAndBack();
+    void exactVolumes();
+    void cases_data();
+    void cases();
+    void cylinderRadius_data();
+    void cylinderRadius();
+    void toroidThickness_data();
+    void toroidThickness();
+    void searchesEndQuickly_data();
+    void searchesEndQuickly();
+    void roundTrip();
+};
+
+// Dimensions -> the volume as the window writes it, and each dimension back from that volume.
+void ShapeSolversTest::volumeAndBack_data() {
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<QList<double>>("dimensions");
+    QTest::addColumn<QString>("volume");
+    QTest::newRow("barrel") << "Barrel" << QList<double>{2, 1, 3} << "28.2743";
+    QTest::newRow("cone") << "Cone" << QList<double>{2, 1, 3} << "21.9911";
+    QTest::newRow("cube") << "Cube" << QList<double>{3} << "27";
+    QTest::newRow("cylinder") << "Cylinder" << QList<double>{2, 5} << "62.8319";
+    QTest::newRow("hollow cylinder") << "Hollow Cylinder" << QList<double>{1, 2, 4} << "37.6991";
+    QTest::newRow("hemispherical ended cylinder")
+        << "Hemispherical Ended Cylinder" << QList<double>{1, 1} << "7.33038";
+    QTest::newRow("single ended hemispherical cylinder")
+        << "Single Ended Hemispherical Cylinder" << QList<double>{1, 1} << "5.23599";
+    QTest::newRow("ellipsoid") << "Ellipsoid" << QList<double>{2, 3, 4} << "12.5664";
+    QTest::newRow("elliptical tank") << "Elliptical Tank" << QList<double>{4, 2, 5} << "31.4159";
+    QTest::newRow("pyramid") << "Pyramid" << QList<double>{2, 8, 3} << "14";
+    QTest::newRow("full pyramid") << "Pyramid" << QList<double>{0, 3, 1} << "1";
+    QTest::newRow("rectangular box") << "Rectangular Box" << QList<double>{2, 3, 4} << "24";
+    QTest::newRow("sphere") << "Sphere" << QList<double>{1} << "4.18879";
+    QTest::newRow("toroid") << "Toroid" << QList<double>{10, 2} << "78.9568";
+    QTest::newRow("trapezoid") << "Trapezoid" << QList<double>{2, 4, 3, 5} << "45";
+    QTest::newRow("wedge") << "Wedge" << QList<double>{3, 4, 2, 1} << "9";
+}
+
+void ShapeSolversTest::volumeAndBack() {
+    QFETCH(QString, solid);
+    QFETCH(QList<double>, dimensions);
+    QFETCH(QString, volume);
+    const std::string name = solid.toStdString();
+    const int n = FieldsOf(solid);
+    QCOMPARE(n, dimensions.size() + 1);
+
+    Values solved = ToValues(dimensions);
+    QCOMPARE(solids::Solve(name, n - 1, solved), std::string());
+    QCOMPARE(QString::fromStdString(Str(solved[static_cast<std::size_t>(n - 1)])), volume);
+
+    for (int i = 0; i < n - 1; ++i) {
+        Values v = solved;
+        v[static_cast<std::size_t>(i)] = 0;
+        QCOMPARE(solids::Solve(name, i, v), std::string());
+        // The blank field is the dimension again; no other field moved.
+        for (int k = 0; k < kFieldCount; ++k) {
+            const auto j = static_cast<std::size_t>(k);
+            if (k == i)
+                QVERIFY2(Close(v[j], solved[j], 1e-12),
+                         qPrintable(QString("field %1 gave %2").arg(i).arg(v[j], 0, 'g', 17)));
+            else
+                QCOMPARE(v[j], solved[j]);
+        }
+    }
+}
+
+// Values given to the last digit: the constants and the order of the products are those the
+// results have always had.
+void ShapeSolversTest::exactVolumes() {
+    double r = 1, v = 0;
+    solids::CalcSphere(1, r, v);
+    QCOMPARE(v, 4.1887902053333335);
+    double s = 2;
+    solids::CalcCube(1, s, v);
+    QCOMPARE(v, 8.0);
+    double d = 10, t = 2;
+    solids::CalcToroid(2, d, t, v);
+    QCOMPARE(v, 9.869604403666765 * 8 * 2 * 2 / 4);
+    QCOMPARE(d, 10.0);
+    double rr = 1, l = 1;
+    solids::CalcHemisphereCylinder(2, rr, l, v);
+    QCOMPARE(v, 3.141592654 + 4.1887902053333335);
+}
+
+// The answers that are not a plain dimension: refusals, messages, markers, infinities.
+void ShapeSolversTest::cases_data() {
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QList<double>>("given");
+    QTest::addColumn<QList<double>>("expected");
+    QTest::addColumn<QString>("message");
+
+    const QString innerGreater = solids::kInnerGreaterMessage;
+    const QString innerRadius = solids::kInnerRadiusMessage;
+    const QString noValue = solids::kNoValueMessage;
+
+    // The absolute value under the root gives a radius even where no barrel has one.
+    QTest::newRow("barrel radius 1 from too small a volume")
+        << "Barrel" << 0 << QList<double>{0, 2, 1, 1}
+        << QList<double>{std::sqrt(std::fabs((3 / 3.141592654 - 4) / 2)), 2, 1, 1} << "";
+    QTest::newRow("cone radius without a root is left at 0, silently")
+        << "Cone" << 0 << QList<double>{0, 1, 1, 0} << QList<double>{0, 1, 1, 0} << "";
+    QTest::newRow("cone with the other radius 0 is a full cone")
+        << "Cone" << 0 << QList<double>{0, 0, 3, 12.566370616}
+        << QList<double>{2, 0, 3, 12.566370616} << "";
+    QTest::newRow("cone radius 2 blank")
+        << "Cone" << 1 << QList<double>{1, 0, 3, 21.991148578} << QList<double>{1, 2, 3, 21.991148578}
+        << "";
+    QTest::newRow("hollow cylinder inner > outer, volume blank")
+        << "Hollow Cylinder" << 3 << QList<double>{3, 2, 1, 0} << QList<double>{3, 2, 1, 0}
+        << innerGreater;
+    QTest::newRow("hollow cylinder inner > outer, length blank")
+        << "Hollow Cylinder" << 2 << QList<double>{3, 2, 0, 5} << QList<double>{3, 2, 0, 5}
+        << innerGreater;
+    QTest::newRow("hollow cylinder outer blank is not compared")
+        << "Hollow Cylinder" << 1 << QList<double>{3, 0, 1, 3.141592654 * 7}
+        << QList<double>{3, 4, 1, 3.141592654 * 7} << "";
+    QTest::newRow("hollow cylinder inner radius from too large a volume")
+        << "Hollow Cylinder" << 0 << QList<double>{0, 1, 1, 4} << QList<double>{0, 1, 1, 4}
+        << innerRadius;
+    QTest::newRow("box with width 0 divides by zero")
+        << "Rectangular Box" << 0 << QList<double>{0, 0, 1, 1} << QList<double>{kInf, 0, 1, 1}
+        << "";
+    QTest::newRow("trapezoid base 1 with height 0 is not a number")
+        << "Trapezoid" << 0 << QList<double>{0, 4, 0, 5, 45} << QList<double>{kNaN, 4, 0, 5, 45}
+        << "";
+    QTest::newRow("flat trapezoid holds nothing")
+        << "Trapezoid" << 4 << QList<double>{2, 4, 0, 5, 0} << QList<double>{2, 4, 0, 5, 0} << "";
+    QTest::newRow("pyramid top of a full pyramid")
+        << "Pyramid" << 0 << QList<double>{0, 3, 1, 1} << QList<double>{0, 3, 1, 1} << "";
+    QTest::newRow("pyramid top of a full pyramid, volume a third")
+        << "Pyramid" << 0 << QList<double>{0, 1, 5, 5.0 / 3} << QList<double>{0, 1, 5, 5.0 / 3}
+        << "";
+    QTest::newRow("pyramid base of a full pyramid")
+        << "Pyramid" << 1 << QList<double>{0, 0, 0.7, 0.7} << QList<double>{0, 3, 0.7, 0.7} << "";
+    QTest::newRow("pyramid volume below the full pyramid's")
+        << "Pyramid" << 0 << QList<double>{0, 3, 1, 0.9} << QList<double>{0, 3, 1, 0.9} << noValue;
+    QTest::newRow("pyramid negative volume")
+        << "Pyramid" << 1 << QList<double>{2, 0, 3, -1} << QList<double>{2, 0, 3, -1} << noValue;
+    QTest::newRow("pyramid height 0")
+        << "Pyramid" << 0 << QList<double>{0, 3, 0, 1} << QList<double>{0, 3, 0, 1} << noValue;
+    QTest::newRow("double-ended radius of no volume")
+        << "Hemispherical Ended Cylinder" << 0 << QList<double>{0, 5, 0} << QList<double>{0, 5, 0}
+        << "";
+    QTest::newRow("single-ended radius of no volume and no length")
+        << "Single Ended Hemispherical Cylinder" << 0 << QList<double>{0, 0, 0}
+        << QList<double>{0, 0, 0} << "";
+    QTest::newRow("double-ended radius, negative length")
+        << "Hemispherical Ended Cylinder" << 0 << QList<double>{0, -1, 10}
+        << QList<double>{0, -1, 10} << solids::kImproperInputMessage;
+    QTest::newRow("single-ended radius, negative volume marks -1")
+        << "Single Ended Hemispherical Cylinder" << 0 << QList<double>{0, 1, -10}
+        << QList<double>{-1, 1, -10} << solids::kImproperInputMessage;
+    QTest::newRow("single-ended radius beyond the search's range marks -1")
+        << "Single Ended Hemispherical Cylinder" << 0 << QList<double>{0, 1, 1e40}
+        << QList<double>{-1, 1, 1e40} << solids::kImproperInputMessage;
+    QTest::newRow("toroid volume larger than the diameter allows")
+        << "Toroid" << 1 << QList<double>{10, 0, 1000} << QList<double>{10, 0, 1000} << noValue;
+    QTest::newRow("toroid negative volume")
+        << "Toroid" << 1 << QList<double>{10, 0, -1} << QList<double>{10, 0, -1} << noValue;
+    QTest::newRow("toroid of no volume")
+        << "Toroid" << 1 << QList<double>{10, 0, 0} << QList<double>{10, 0, 0} << "";
+    QTest::newRow("field beyond the solid's does nothing")
+        << "Cube" << 2 << QList<double>{3, 0, 7} << QList<double>{3, 0, 7} << "";
+    QTest::newRow("no such solid does nothing")
+        << "Dodecahedron" << 0 << QList<double>{0, 1} << QList<double>{0, 1} << "";
+}
+
+void ShapeSolversTest::cases() {
+    QFETCH(QString, solid);
+    QFETCH(int, which);
+    QFETCH(QList<double>, given);
+    QFETCH(QList<double>, expected);
+    QFETCH(QString, message);
+    Values v = ToValues(given);
+    const Values want = ToValues(expected);
+    QCOMPARE(QString::fromStdString(solids::Solve(solid.toStdString(), which, v)), message);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        QVERIFY2(Close(v[i], want[i], 1e-12),
+                 qPrintable(QString("field %1: got %2, want %3")
+                                .arg(i).arg(v[i], 0, 'g', 17).arg(want[i], 0, 'g', 17)));
+}
+
+// Cylinders with hemispherical ends: the radius is found from the volume for solids of any
+// size, and a radius that exists is never refused.
+void ShapeSolversTest::cylinderRadius_data() {
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("length");
+    for (bool single : {false, true}) {
+        const char* kind = single ? "single" : "double";
+        QTest::addRow("%s: radius 1, length 1", kind) << single << 1.0 << 1.0;
+        QTest::addRow("%s: radius 250, length 300", kind) << single << 250.0 << 300.0;
+        QTest::addRow("%s: radius 1000, length 1000", kind) << single << 1000.0 << 1000.0;
+        QTest::addRow("%s: radius 1e-4, length 1", kind) << single << 1e-4 << 1.0;
+        QTest::addRow("%s: radius 1e-4, length 0", kind) << single << 1e-4 << 0.0;
+        QTest::addRow("%s: radius 5e6, length 0.5", kind) << single << 5e6 << 0.5;
+        QTest::addRow("%s: radius 2e9, length 3e9", kind) << single << 2e9 << 3e9;
+    }
+}
+
+void ShapeSolversTest::cylinderRadius() {
+    QFETCH(bool, single);
+    QFETCH(double, radius);
+    QFETCH(double, length);
+    const auto solve = single ? solids::CalcSingleEndhemisphereCylinder
+                              : solids::CalcHemisphereCylinder;
+    double r = radius, l = length, v = 0;
+    solve(2, r, l, v);
+    r = 0;
+    QCOMPARE(solve(0, r, l, v), std::string());
+    QVERIFY2(Close(r, radius, 1e-12), qPrintable(QString::number(r, 'g', 17)));
+}
+
+// The smaller of the two thicknesses of a toroid's volume.
+void ShapeSolversTest::toroidThickness_data() {
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<double>("volumeOf");   // the thickness whose volume is given
+    QTest::addColumn<double>("thickness");  // the thickness written
+    QTest::newRow("thin ring") << 10.0 << 2.0 << 2.0;
+    QTest::newRow("largest volume") << 9.0 << 6.0 << 6.0;
+    // (10 - t) t^2 = 128 has the roots 8 and 1 + sqrt(17).
+    QTest::newRow("thicker than two thirds gives the thinner twin")
+        << 10.0 << 8.0 << 1 + std::sqrt(17.0);
+    QTest::newRow("tiny") << 1e-3 << 1e-6 << 1e-6;
+}
+
+void ShapeSolversTest::toroidThickness() {
+    QFETCH(double, diameter);
+    QFETCH(double, volumeOf);
+    QFETCH(double, thickness);
+    double d = diameter, t = volumeOf, v = 0;
+    solids::CalcToroid(2, d, t, v);
+    t = 0;
+    QCOMPARE(solids::CalcToroid(1, d, t, v), std::string());
+    // Near the largest volume the thickness is known only to the square root of the rounding.
+    QVERIFY2(Close(t, thickness, 1e-7), qPrintable(QString::number(t, 'g', 17)));
+    QCOMPARE(d, diameter);
+}
+
+// Inputs that once kept a search halving for ever, or that sit at the edges of the doubles.
+void ShapeSolversTest::searchesEndQuickly_data() {
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QList<double>>("given");
+    QTest::newRow("single-ended, length -1e9, volume 1")
+        << "Single Ended Hemispherical Cylinder" << 0 << QList<double>{0, -1e9, 1};
+    QTest::newRow("single-ended, volume 1e31")
+        << "Single Ended Hemispherical Cylinder" << 0 << QList<double>{0, 0, 1e31};
+    QTest::newRow("double-ended, volume 1e30")
+        << "Hemispherical Ended Cylinder" << 0 << QList<double>{0, 0, 1e30};
+    QTest::newRow("double-ended, volume 1e300, length 1e300")
+        << "Hemispherical Ended Cylinder" << 0 << QList<double>{0, 1e300, 1e300};
+    QTest::newRow("double-ended, tiny volume, huge length")
+        << "Hemispherical Ended Cylinder" << 0 << QList<double>{0, 1e300, 1e-300};
+    QTest::newRow("double-ended, largest volume")
+        << "Hemispherical Ended Cylinder" << 0
+        << QList<double>{0, 1, std::numeric_limits<double>::max()};
+    QTest::newRow("double-ended, infinite volume")
+        << "Hemispherical Ended Cylinder" << 0 << QList<double>{0, 1, kInf};
+    QTest::newRow("single-ended, infinite length")
+        << "Single Ended Hemispherical Cylinder" << 0 << QList<double>{0, kInf, 1};
+    QTest::newRow("single-ended, smallest volume")
+        << "Single Ended Hemispherical Cylinder" << 0
+        << QList<double>{0, 0, std::numeric_limits<double>::denorm_min()};
+    QTest::newRow("toroid, largest diameter")
+        << "Toroid" << 1 << QList<double>{std::numeric_limits<double>::max(), 0, 1e300};
+    QTest::newRow("toroid, smallest volume") << "Toroid" << 1
+        << QList<double>{1, 0, std::numeric_limits<double>::denorm_min()};
+}
+
+void ShapeSolversTest::searchesEndQuickly() {
+    QFETCH(QString, solid);
+    QFETCH(int, which);
+    QFETCH(QList<double>, given);
+    Values v = ToValues(given);
+    QElapsedTimer timer;
+    timer.start();
+    solids::Solve(solid.toStdString(), which, v);
+    QVERIFY2(timer.elapsed() < 200, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+}
+
+// Random solids of sizes from 1e-4 to 1e4: every dimension solved back from the volume. The
+// sizes of one solid lie within a factor of 100 of each other, where the closed forms keep
+// their digits (an inner radius 1e8 times smaller than the outer one is lost in the
+// subtraction of their squares whatever the arithmetic).
+void ShapeSolversTest::roundTrip() {
+    std::mt19937_64 random(20261214);
+    const auto uniform = [&random](double low, double high) {
+        const double unit = static_cast<double>(random() >> 11) * 0x1p-53;
+        return low + (high - low) * unit;
+    };
+    for (const solids::SolidKind& kind : solids::kSolids) {
+        const std::string name = kind.name;
+        for (int trial = 0; trial < 300; ++trial) {
+            const double centre = std::pow(10.0, uniform(-3, 3));
+            const auto size = [&] { return centre * std::pow(10.0, uniform(-1, 1)); };
+            Values v{};
+            for (int i = 0; i < kind.fields - 1; ++i)
+                v[static_cast<std::size_t>(i)] = size();
+            if (name == "Hollow Cylinder")
+                v[0] = v[1] * uniform(0.1, 0.99);          // inside the outer radius
+            if (name == "Toroid")
+                v[1] = v[0] * std::pow(10.0, uniform(-2, std::log10(0.65)));  // the thinner root
+            const auto n = static_cast<std::size_t>(kind.fields);
+            QCOMPARE(solids::Solve(name, kind.fields - 1, v), std::string());
+            QVERIFY(std::isfinite(v[n - 1]) && v[n - 1] > 0);
+            for (int i = 0; i < kind.fields - 1; ++i) {
+                Values w = v;
+                const auto j = static_cast<std::size_t>(i);
+                w[j] = 0;
+                const std::string message = solids::Solve(name, i, w);
+                QVERIFY2(message.empty() && Close(w[j], v[j], 1e-9),
+                         qPrintable(QString("%1 field %2 of [%3]: got %4 %5")
+                                        .arg(kind.name).arg(i).arg(Shown(v, kind.fields))
+                                        .arg(w[j], 0, 'g', 17)
+                                        .arg(QString::fromStdString(message))));
+            }
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(ShapeSolversTest)
+#include "shape_solvers_test.moc"
