@@ -1,8 +1,267 @@
 #include "browsers/unit_window.h"
 
+#include "app/app.h"
+#include "browsers/conversion.h"
+#include "browsers/currency_download.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr float kListTextSize = 12.0f;
+
+LayoutRecord TypePopupRecord() {
+    return ControlRecord("TypePopup", 336, 9, 230, 20, 0,
+                         {{"TextSize", kListTextSize}, {"ListIndex", 0}, {"InitialValue", ""},
+                          {"LockLeft", 1}, {"LockRight", 1}});
+}
+
+LayoutRecord ListBox1Record() {
+    return ControlRecord("ListBox1", 0, 35, 600, 245, 1,
+                         {{"TextSize", kListTextSize},
+                          {"AutoHideScrollbars", 1},
+                          {"ColumnsResizable", 0},
+                          {"SelectionType", 0},
+                          {"RequiresSelection", 0},
+                          {"DefaultRowHeight", -1},
+                          {"GridLinesVertical", 0},
+                          {"GridLinesHorizontal", 0},
+                          {"ScrollBarVertical", 1},
+                          {"ScrollbarHorizontal", 0},
+                          {"HeadingIndex", -1},
+                          {"InitialValue", ""},
+                          {"UseFocusRing", 1},
+                          {"HasHeading", 0},
+                          {"ColumnWidths", "40%,60%,0%"},
+                          {"ColumnCount", 3},
+                          {"Border", 1},
+                          {"LockBottom", 1},
+                          {"LockRight", 1},
+                          {"LockTop", 1},
+                          {"LockLeft", 1}});
+}
+
+LayoutRecord StaticText1Record() {
+    return ControlRecord("StaticText1", 6, 280, 400, 20, 2,
+                         {{"TextSize", kListTextSize}, {"Multiline", 0}, {"TextColor", 0x000000},
+                          {"TextAlign", 0}, {"Text", "Label:"}, {"LockBottom", 1},
+                          {"LockLeft", 1}});
+}
+
+LayoutRecord EntryEditRecord() {
+    return ControlRecord("EntryEdit", 11, 8, 100, 22, 3,
+                         {{"TextSize", kListTextSize}, {"Alignment", 0}, {"LimitText", 0},
+                          {"ReadOnly", 0}, {"Mask", ""}, {"Text", ""}, {"CueText", ""},
+                          {"BackColor", 0xffffff}, {"TextColor", 0x000000}, {"Password", 0},
+                          {"Border", 1}});
+}
+
+LayoutRecord UnitPopupRecord() {
+    return ControlRecord("UnitPopup", 120, 9, 200, 20, 4,
+                         {{"TextSize", kListTextSize}, {"ListIndex", 0}, {"InitialValue", ""}});
+}
+
+// Present for its record's sake: no handler is bound, so it never fires.
+LayoutRecord Timer1Record() { return {{"Name", "Timer1"}, {"Period", 1000}, {"Mode", 2}}; }
+
+}  // namespace
+
 UnitWindow& UnitWindow::instance() { return Window::Instance<UnitWindow>(); }
 
 UnitWindow::UnitWindow() {
-    Layout(WindowRecord(600, 300, "Conversions", true, true));
-    AddMenuHandler("FileClose", [this] { Close(); return true; });
+    Layout(WindowRecord(600, 300, "Conversions", true, true, 480, 600));
+
+    PopupMenu& typePopup = AddControl<PopupMenu>(TypePopupRecord());
+    typePopup.Open = [this, &typePopup] { TypePopup_Open(typePopup); };
+    typePopup.Change = [this](PopupMenu& p) { TypePopup_Change(p); };
+
+    Listbox& list = AddControl<Listbox>(ListBox1Record());
+    list.CellClick = [this](Listbox& l, Integer row, Integer column, Integer x, Integer y) {
+        return ListBox1_CellClick(l, row, column, x, y);
+    };
+    list.CellTextPaint = [this](Listbox& l, Graphics& g, Integer row, Integer column, Integer x,
+                                Integer y) {
+        return ListBox1_CellTextPaint(l, g, row, column, x, y);
+    };
+
+    AddControl<Label>(StaticText1Record());
+
+    TextField& entry = AddControl<TextField>(EntryEditRecord());
+    entry.TextChange = [this](TextField& f) { EntryEdit_TextChange(f); };
+    entry.Open = [this, &entry] { EntryEdit_Open(entry); };
+
+    PopupMenu& unitPopup = AddControl<PopupMenu>(UnitPopupRecord());
+    unitPopup.Change = [this](PopupMenu& p) { UnitPopup_Change(p); };
+
+    // TCPSocket1 is the member socket_: a plain object of the framework, not a control.
+    socket_.DownloadComplete = [this](HTTPSocket& s, const std::string& url, Integer status,
+                                      const HTTPSocket::Headers& headers, const FolderItem& file) {
+        TCPSocket1_DownloadComplete(s, url, status, headers, file);
+    };
+    socket_.Error = [this](HTTPSocket& s, Integer code) { TCPSocket1_Error(s, code); };
+
+    AddControl<Timer>(Timer1Record());
+
+    AddMenuHandler("FileDownloadCurrencies0",
+                   [this](Integer index) { return FileDownloadCurrencies0_Action(index); });
+    AddMenuHandler("EditCopy", [this] { return EditCopy_Action(); });
+    AddMenuHandler("FileClose", [this] { return FileClose_Action(); });
+}
+
+PopupMenu& UnitWindow::TypePopup() const { return ControlAs<PopupMenu>("TypePopup"); }
+Listbox& UnitWindow::ListBox1() const { return ControlAs<Listbox>("ListBox1"); }
+Label& UnitWindow::StaticText1() const { return ControlAs<Label>("StaticText1"); }
+TextField& UnitWindow::EntryEdit() const { return ControlAs<TextField>("EntryEdit"); }
+PopupMenu& UnitWindow::UnitPopup() const { return ControlAs<PopupMenu>("UnitPopup"); }
+Timer& UnitWindow::Timer1() const { return ControlAs<Timer>("Timer1"); }
+
+void UnitWindow::TypePopup_Open(PopupMenu& item) {
+    convTypeList.clear();
+    for (const OfferedCategory& category : OfferedCategories(app())) {
+        item.AddRow(category.name);
+        convTypeList.push_back(category.type);
+    }
+    item.SetListIndex(0);
+}
+
+void UnitWindow::TypePopup_Change(PopupMenu& item) {
+    Listbox& list = ListBox1();
+    PopupMenu& units = UnitPopup();
+    list.DeleteAllRows();
+    units.DeleteAllRows();
+    // No category selected (the pop-up being refilled): the list stays empty.
+    const Integer row = item.ListIndex();
+    if (row >= 0 && row < static_cast<Integer>(convTypeList.size())) {
+        const Catalogue& catalogue = app();
+        for (Integer i : UnitsOfCategory(catalogue, convTypeList[static_cast<std::size_t>(row)])) {
+            const std::string& name = catalogue.conversions[i].name;
+            list.AddRow(" ");
+            list.SetCell(list.ListCount() - 1, 1, name);
+            list.SetCell(list.ListCount() - 1, 2, Str(i));
+            units.AddRow(name);
+        }
+    }
+    units.SetListIndex(0);
+}
+
+void UnitWindow::UpdateList() {
+    Listbox& list = ListBox1();
+    const Catalogue& catalogue = app();
+    const Integer count = list.ListCount();
+    // No unit selected while the pop-up is refilled: nothing to convert from.
+    const Integer r = UnitPopup().ListIndex();
+    if (r < 0 || r >= count)
+        return;
+    const std::optional<Integer> source = UnitIndex(catalogue, list.Cell(r, 2));
+    if (!source)
+        return;
+    const double base = BaseValue(catalogue, EntryEdit().Text(), *source);
+    for (Integer j = 0; j < count; ++j) {
+        if (const std::optional<Integer> unit = UnitIndex(catalogue, list.Cell(j, 2)))
+            list.SetCell(j, 0, ValueText(catalogue, base, *unit));
+    }
+}
+
+bool UnitWindow::ListBox1_CellTextPaint(Listbox& item, Graphics& g, Integer row, Integer column,
+                                        Integer x, Integer y) {
+    if (column == 0) {
+        const Integer after = app().DrawFormattedString(g, x, y, item.Cell(row, 0));
+        if (const std::optional<Integer> unit = UnitIndex(app(), item.Cell(row, 2)))
+            app().DrawUnitsFormattedString(g, after, y, app().conversions[*unit].units);
+        return true;
+    }
+    return column == 2;
+}
+
+bool UnitWindow::ListBox1_CellClick(Listbox& item, Integer row, Integer column, Integer,
+                                    Integer) {
+    if (column == 0) {
+        if (const std::optional<Integer> unit = UnitIndex(app(), item.Cell(row, 2)))
+            SetClipboardText(ValueCopyText(item.Cell(row, 0), app().conversions[*unit].units));
+    }
+    return false;
+}
+
+void UnitWindow::EntryEdit_TextChange(TextField&) { UpdateList(); }
+
+void UnitWindow::EntryEdit_Open(TextField& item) { item.SetText("1.00"); }
+
+void UnitWindow::UnitPopup_Change(PopupMenu&) { UpdateList(); }
+
+void UnitWindow::Event_Open() { StaticText1().SetText(UnitsStatusLine(app())); }
+
+void UnitWindow::Event_EnableMenuItems() {}
+
+bool UnitWindow::EditCopy_Action() {
+    // A selection in the entry field is what the user means to copy.
+    TextField& entry = EntryEdit();
+    if (entry.HasFocus() && entry.CanCopy()) {
+        entry.Copy();
+        return true;
+    }
+    Listbox& list = ListBox1();
+    const Integer row = list.ListIndex();
+    if (row < 0)
+        return false;
+    SetClipboardText(list.Cell(row, 0));
+    return true;
+}
+
+bool UnitWindow::FileClose_Action() {
+    Close();
+    return true;
+}
+
+bool UnitWindow::FileDownloadCurrencies0_Action(Integer) {
+    DownloadCurrencies(CurrencyFileURL());
+    return false;
+}
+
+void UnitWindow::DownloadCurrencies(const std::string& url) {
+    if (socket_.Busy())
+        return;   // one transfer at a time; the running one will report
+    currencyFile_ = GetFolderItem(kCurrencyFileName);
+    if (!currencyFile_) {
+        MsgBox(CurrencyErrorMessage(-1));
+        return;
+    }
+    partialFile_ = currencyFile_->Parent().Child(kCurrencyPartialName);
+    partialFile_->Delete();   // a leftover of an earlier run must never be installed
+    socket_.Get(url, *partialFile_);
+}
+
+void UnitWindow::DiscardPartialDownload() {
+    if (partialFile_)
+        partialFile_->Delete();
+    partialFile_.reset();
+}
+
+void UnitWindow::TCPSocket1_DownloadComplete(HTTPSocket&, const std::string&, Integer status,
+                                             const HTTPSocket::Headers&, const FolderItem&) {
+    if (!IsSuccessStatus(status)) {
+        DiscardPartialDownload();
+        MsgBox(CurrencyErrorMessage(status));
+        return;
+    }
+    if (!partialFile_ || !currencyFile_ || !InstallDownloadedFile(*partialFile_, *currencyFile_)) {
+        DiscardPartialDownload();
+        MsgBox(CurrencyErrorMessage(-1));
+        return;
+    }
+    partialFile_.reset();
+    MsgBox(std::string(kCurrencyDownloadedMessage));
+    app().InitConversionStuff();
+    UpdateList();
+}
+
+void UnitWindow::TCPSocket1_Error(HTTPSocket&, Integer code) {
+    DiscardPartialDownload();
+    MsgBox(CurrencyErrorMessage(code));
+}
+
+void UnitWindow::Event_Close() {
+    // A transfer must not outlive the window it reports to.
+    if (socket_.Busy())
+        socket_.Cancel();
+    DiscardPartialDownload();
 }

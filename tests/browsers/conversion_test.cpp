@@ -1,0 +1,241 @@
+// The Conversions and Constants windows' computations on the built-in catalogue and on small
+// catalogues that hold the faults a catalogue or a list row could carry.
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "browsers/conversion.h"
+
+namespace {
+
+// The built-in catalogue, built once.
+const Catalogue& BuiltIn() {
+    static const std::unique_ptr<Catalogue> catalogue = [] {
+        auto c = std::make_unique<Catalogue>();
+        c->InitConversionStuff();
+        c->numConstants = 0;
+        c->InitConstants();
+        return c;
+    }();
+    return *catalogue;
+}
+
+Integer CategoryNamed(const Catalogue& c, const QString& name) {
+    for (const OfferedCategory& category : OfferedCategories(c))
+        if (QString::fromStdString(category.name) == name)
+            return category.type;
+    return -1;
+}
+
+// The catalogue index of the occurrence-th unit of that name in the category, or -1.
+Integer UnitNamed(const Catalogue& c, Integer type, const QString& name, int occurrence = 1) {
+    for (Integer i : UnitsOfCategory(c, type))
+        if (QString::fromStdString(c.conversions[i].name) == name && --occurrence == 0)
+            return i;
+    return -1;
+}
+
+// One category 1 of three units: a base unit, one with the multiplier 0, one with 1e10.
+std::unique_ptr<Catalogue> FaultyCatalogue() {
+    auto c = std::make_unique<Catalogue>();
+    c->SetConversionType(1, "Things");
+    c->numConversionTypes = 1;
+    c->AddConversion(1, "base", "b", 1, 0);
+    c->AddConversion(1, "zero", "z", 0, 0);
+    c->AddConversion(1, "big", "B", 1e10, 0);
+    return c;
+}
+
+}  // namespace
+
+class ConversionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void convertsLikeTheUserReadsIt_data();
+    void convertsLikeTheUserReadsIt();
+    void zeroMultiplierAndOverflowShowWhatStrWrites_data();
+    void zeroMultiplierAndOverflowShowWhatStrWrites();
+    void hiddenIndexReadsOnlyUnitsInUse_data();
+    void hiddenIndexReadsOnlyUnitsInUse();
+    void offeredCategories();
+    void categoryCountsBeyondTheArraysAreCut();
+    void unitsOfCategoryInCatalogueOrder();
+    void statusLinesAndCopyText();
+    void constantsByCategory();
+};
+
+void ConversionTest::convertsLikeTheUserReadsIt_data() {
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("sourceOccurrence");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("shown");
+
+    const QString mps2 = "meters per square second";
+    QTest::newRow("celo at 1.00") << "Acceleration" << mps2 << 1 << "1.00" << "celo" << "3.28084";
+    QTest::newRow("g at 1.00") << "Acceleration" << mps2 << 1 << "1.00" << "g (gravity)"
+                               << "0.101972";
+    QTest::newRow("own row shows the double, not the typed text")
+        << "Acceleration" << mps2 << 1 << "1.00" << mps2 << "1";
+    QTest::newRow("100 C in kelvin") << "Temperature" << "Celsius degree" << 1 << "100" << "kelvin"
+                                     << "373.15";
+    QTest::newRow("100 C in Rankine") << "Temperature" << "Celsius degree" << 1 << "100"
+                                      << "Rankine degree " << "671.67";
+    // 1.8 x 373.15 - 459.67 is two units in the last place below 212.
+    QTest::newRow("100 C in Fahrenheit") << "Temperature" << "Celsius degree" << 1 << "100"
+                                         << "Fahrenheit degree" << "212";
+    QTest::newRow("empty entry in kelvin to C") << "Temperature" << "kelvin" << 1 << ""
+                                                << "Celsius degree" << "-273.15";
+    QTest::newRow("empty entry in kelvin to F") << "Temperature" << "kelvin" << 1 << ""
+                                                << "Fahrenheit degree" << "-459.67";
+    QTest::newRow("text that is no number converts 0")
+        << "Distance" << "meter" << 1 << "abc" << "inch" << "0";
+    QTest::newRow("leading number of a text") << "Distance" << "meter" << 1 << "2 m" << "centimeter"
+                                              << "200";
+    QTest::newRow("exponent in the result")
+        << "Distance" << "meter" << 1 << "1234567" << "centimeter" << "1.23457e+08";
+    // The second "pounds per ream" converts from its own multiplier, 0.675676.
+    QTest::newRow("second of two same-named units")
+        << "Industrial Weight Per Area Units" << "pounds per ream" << 2 << "1" << "grams per square meter" << "1.48";
+    QTest::newRow("first of two same-named units")
+        << "Industrial Weight Per Area Units" << "pounds per ream" << 2 << "1" << "pounds per ream" << "0.907975";
+}
+
+void ConversionTest::convertsLikeTheUserReadsIt() {
+    QFETCH(QString, category);
+    QFETCH(QString, source);
+    QFETCH(int, sourceOccurrence);
+    QFETCH(QString, entry);
+    QFETCH(QString, target);
+    QFETCH(QString, shown);
+    const Catalogue& c = BuiltIn();
+    const Integer type = CategoryNamed(c, category);
+    QVERIFY2(type > 0, qPrintable(category));
+    const Integer from = UnitNamed(c, type, source, sourceOccurrence);
+    const Integer to = UnitNamed(c, type, target);
+    QVERIFY(from >= 0 && to >= 0);
+    const double base = BaseValue(c, entry.toStdString(), from);
+    QCOMPARE(QString::fromStdString(ValueText(c, base, to)), shown);
+}
+
+void ConversionTest::zeroMultiplierAndOverflowShowWhatStrWrites_data() {
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("zero");
+    QTest::addColumn<QString>("big");
+
+    QTest::newRow("1 in the zero unit") << 1 << "1" << "inf" << "nan" << "inf";
+    QTest::newRow("-1 in the zero unit") << 1 << "-1" << "-inf" << "nan" << "-inf";
+    QTest::newRow("0 in the zero unit") << 1 << "0" << "nan" << "nan" << "nan";
+    QTest::newRow("result overflows") << 0 << "1e300" << "1e+300" << "0" << "inf";
+    QTest::newRow("entry overflows") << 0 << "1e999" << "inf" << "nan" << "inf";
+}
+
+void ConversionTest::zeroMultiplierAndOverflowShowWhatStrWrites() {
+    QFETCH(int, source);
+    QFETCH(QString, entry);
+    const auto c = FaultyCatalogue();
+    const double base = BaseValue(*c, entry.toStdString(), source);
+    QTEST(QString::fromStdString(ValueText(*c, base, 0)), "base");
+    QTEST(QString::fromStdString(ValueText(*c, base, 1)), "zero");
+    QTEST(QString::fromStdString(ValueText(*c, base, 2)), "big");
+}
+
+void ConversionTest::hiddenIndexReadsOnlyUnitsInUse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");   // -1: no unit, the row is left alone
+
+    QTest::newRow("digits") << "2" << 2;
+    QTest::newRow("truncated toward zero") << "2.9" << 2;
+    QTest::newRow("small negative truncates to 0") << "-0.5" << 0;
+    QTest::newRow("no number reads as 0") << "x" << 0;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("first index not in use") << "3" << -1;
+    QTest::newRow("inside the array but not in use") << "4999" << -1;
+    QTest::newRow("beyond any Integer") << "1e300" << -1;
+    QTest::newRow("infinite") << "1e999" << -1;
+    QTest::newRow("minus infinite") << "-1e999" << -1;
+}
+
+void ConversionTest::hiddenIndexReadsOnlyUnitsInUse() {
+    QFETCH(QString, text);
+    QFETCH(int, index);
+    const auto c = FaultyCatalogue();
+    const std::optional<Integer> unit = UnitIndex(*c, text.toStdString());
+    QCOMPARE(unit ? int(*unit) : -1, index);
+}
+
+void ConversionTest::offeredCategories() {
+    const auto offered = OfferedCategories(BuiltIn());
+    QCOMPARE(offered.size(), std::size_t(49));
+    QCOMPARE(QString::fromStdString(offered.front().name), QString("Acceleration"));
+    QCOMPARE(offered.front().type, Integer(1));
+    QCOMPARE(QString::fromStdString(offered.back().name), QString("Volume Flow Rate"));
+    QCOMPARE(offered.back().type, Integer(51));
+    for (const OfferedCategory& category : offered) {
+        QVERIFY(category.type != 8 && category.type != 9 && category.type <= 51);
+        QVERIFY(!UnitsOfCategory(BuiltIn(), category.type).empty());
+    }
+}
+
+void ConversionTest::categoryCountsBeyondTheArraysAreCut() {
+    auto c = FaultyCatalogue();
+    c->SetConversionType(100, "Last");
+    c->numConversionTypes = 100000;
+    c->numConversions = 100000;
+    c->numConstantTypes = 50;
+    c->numConstants = -3;
+    const auto offered = OfferedCategories(*c);
+    QCOMPARE(offered.size(), std::size_t(2));
+    QCOMPARE(offered.back().type, Integer(100));
+    QCOMPARE(UnitsOfCategory(*c, 1).size(), std::size_t(3));
+    QCOMPARE(ConstantCategoryNames(*c).size(), std::size_t(10));
+    QVERIFY(ConstantsOfCategory(*c, 0).empty());
+    QCOMPARE(*UnitIndex(*c, "5000"), Integer(5000));
+    QVERIFY(!UnitIndex(*c, "5001"));
+}
+
+void ConversionTest::unitsOfCategoryInCatalogueOrder() {
+    const Catalogue& c = BuiltIn();
+    const auto distance = UnitsOfCategory(c, 12);
+    QCOMPARE(distance.size(), std::size_t(297));
+    QCOMPARE(distance.front(), Integer(235));
+    QCOMPARE(distance.back(), Integer(531));
+    QCOMPARE(QString::fromStdString(c.conversions[distance[31]].name), QString("centimeter"));
+    QVERIFY(std::is_sorted(distance.begin(), distance.end()));
+}
+
+void ConversionTest::statusLinesAndCopyText() {
+    QCOMPARE(QString::fromStdString(UnitsStatusLine(BuiltIn())),
+             QString("1650 units in 51 categories"));
+    QCOMPARE(QString::fromStdString(ConstantsStatusLine(BuiltIn())),
+             QString("91 constants in 5 categories"));
+    QCOMPARE(QString::fromStdString(ValueCopyText("3.28084", "ft/sec^2")),
+             QString("3.28084 ft/sec^2"));
+    QCOMPARE(QString::fromStdString(ValueCopyText("3.28084", "")), QString("3.28084 "));
+}
+
+void ConversionTest::constantsByCategory() {
+    const Catalogue& c = BuiltIn();
+    QCOMPARE(ConstantCategoryNames(c),
+             (std::vector<std::string>{"Mathematical", "Physical", "Planets", "Metric Prefix",
+                                       "Amino Acids"}));
+    QStringList first;
+    for (Integer i : ConstantsOfCategory(c, 1))
+        first << QString::fromStdString(c.constants[i].name);
+    QCOMPARE(first, (QStringList{"Golden Mean", "Pythagoras' constant", "Natural logarithmic base",
+                                 "Pi", "Euler-Mascheroni"}));
+    QCOMPARE(ConstantsOfCategory(c, 2).size(), std::size_t(23));
+    QCOMPARE(ConstantsOfCategory(c, 3).size(), std::size_t(22));
+    QCOMPARE(ConstantsOfCategory(c, 4).size(), std::size_t(20));
+    QCOMPARE(ConstantsOfCategory(c, 5).size(), std::size_t(21));
+    // No selection in the pop-up asks for category 0, which no constant has.
+    QVERIFY(ConstantsOfCategory(c, 0).empty());
+}
+
+QTEST_MAIN(ConversionTest)
+#include "conversion_test.moc"
