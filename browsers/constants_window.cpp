@@ -86,7 +86,7 @@ void ConstantsWindow::TypePopup_Change(PopupMenu& item) {
     for (Integer i : ConstantsOfCategory(catalogue, item.ListIndex() + 1)) {
         const ConstantClass& c = catalogue.constants[i];
         list.AddRow(c.name);
-        const Integer last = list.ListCount() - 1;
+        const Integer last = list.LastIndex();
         list.SetCell(last, 1, c.symbol);
         list.SetCell(last, 2, c.val);
         list.SetCell(last, 3, c.units);

@@ -1,5 +1,7 @@
 #include "browsers/unit_window.h"
 
+#include <optional>
+
 #include "app/app.h"
 #include "browsers/conversion.h"
 #include "browsers/currency_download.h"
@@ -61,6 +63,11 @@ LayoutRecord UnitPopupRecord() {
                          {{"TextSize", kListTextSize}, {"ListIndex", 0}, {"InitialValue", ""}});
 }
 
+LayoutRecord TCPSocket1Record() {
+    return {{"Name", "TCPSocket1"}, {"yield", 0}, {"Port", 0}, {"Address", ""},
+            {"httpProxyAddress", ""}, {"httpProxyPort", 0}};
+}
+
 // Present for its record's sake: no handler is bound, so it never fires.
 LayoutRecord Timer1Record() { return {{"Name", "Timer1"}, {"Period", 1000}, {"Mode", 2}}; }
 
@@ -93,12 +100,12 @@ UnitWindow::UnitWindow() {
     PopupMenu& unitPopup = AddControl<PopupMenu>(UnitPopupRecord());
     unitPopup.Change = [this](PopupMenu& p) { UnitPopup_Change(p); };
 
-    // TCPSocket1 is the member socket_: a plain object of the framework, not a control.
-    socket_.DownloadComplete = [this](HTTPSocket& s, const std::string& url, Integer status,
-                                      const HTTPSocket::Headers& headers, const FolderItem& file) {
+    SocketControl& socket = AddControl<SocketControl>(TCPSocket1Record());
+    socket.DownloadComplete = [this](HTTPSocket& s, const std::string& url, Integer status,
+                                     const HTTPSocket::Headers& headers, const FolderItem& file) {
         TCPSocket1_DownloadComplete(s, url, status, headers, file);
     };
-    socket_.Error = [this](HTTPSocket& s, Integer code) { TCPSocket1_Error(s, code); };
+    socket.Error = [this](HTTPSocket& s, Integer code) { TCPSocket1_Error(s, code); };
 
     AddControl<Timer>(Timer1Record());
 
@@ -113,6 +120,7 @@ Listbox& UnitWindow::ListBox1() const { return ControlAs<Listbox>("ListBox1"); }
 Label& UnitWindow::StaticText1() const { return ControlAs<Label>("StaticText1"); }
 TextField& UnitWindow::EntryEdit() const { return ControlAs<TextField>("EntryEdit"); }
 PopupMenu& UnitWindow::UnitPopup() const { return ControlAs<PopupMenu>("UnitPopup"); }
+SocketControl& UnitWindow::TCPSocket1() const { return ControlAs<SocketControl>("TCPSocket1"); }
 Timer& UnitWindow::Timer1() const { return ControlAs<Timer>("Timer1"); }
 
 void UnitWindow::TypePopup_Open(PopupMenu& item) {
@@ -136,8 +144,8 @@ void UnitWindow::TypePopup_Change(PopupMenu& item) {
         for (Integer i : UnitsOfCategory(catalogue, convTypeList[static_cast<std::size_t>(row)])) {
             const std::string& name = catalogue.conversions[i].name;
             list.AddRow(" ");
-            list.SetCell(list.ListCount() - 1, 1, name);
-            list.SetCell(list.ListCount() - 1, 2, Str(i));
+            list.SetCell(list.LastIndex(), 1, name);
+            list.SetCell(list.LastIndex(), 2, Str(i));
             units.AddRow(name);
         }
     }
@@ -218,50 +226,31 @@ bool UnitWindow::FileDownloadCurrencies0_Action(Integer) {
 }
 
 void UnitWindow::DownloadCurrencies(const std::string& url) {
-    if (socket_.Busy())
+    SocketControl& socket = TCPSocket1();
+    if (socket.Busy())
         return;   // one transfer at a time; the running one will report
-    currencyFile_ = GetFolderItem(kCurrencyFileName);
-    if (!currencyFile_) {
-        MsgBox(CurrencyErrorMessage(-1));
+    const std::optional<FolderItem> file = GetFolderItem(kCurrencyFileName);
+    if (!file) {
+        MsgBox(CurrencyErrorMessage(HTTPSocket::ErrorFileWrite));
         return;
     }
-    partialFile_ = currencyFile_->Parent().Child(kCurrencyPartialName);
-    partialFile_->Delete();   // a leftover of an earlier run must never be installed
-    socket_.Get(url, *partialFile_);
+    socket.Get(url, *file);
 }
 
-void UnitWindow::DiscardPartialDownload() {
-    if (partialFile_)
-        partialFile_->Delete();
-    partialFile_.reset();
-}
-
-void UnitWindow::TCPSocket1_DownloadComplete(HTTPSocket&, const std::string&, Integer status,
+// Raised only when a 2xx reply has replaced the file whole.
+void UnitWindow::TCPSocket1_DownloadComplete(HTTPSocket&, const std::string&, Integer,
                                              const HTTPSocket::Headers&, const FolderItem&) {
-    if (!IsSuccessStatus(status)) {
-        DiscardPartialDownload();
-        MsgBox(CurrencyErrorMessage(status));
-        return;
-    }
-    if (!partialFile_ || !currencyFile_ || !InstallDownloadedFile(*partialFile_, *currencyFile_)) {
-        DiscardPartialDownload();
-        MsgBox(CurrencyErrorMessage(-1));
-        return;
-    }
-    partialFile_.reset();
     MsgBox(std::string(kCurrencyDownloadedMessage));
     app().InitConversionStuff();
     UpdateList();
 }
 
+// Also a reply that is not 2xx, with its status as the code; the old file stays.
 void UnitWindow::TCPSocket1_Error(HTTPSocket&, Integer code) {
-    DiscardPartialDownload();
     MsgBox(CurrencyErrorMessage(code));
 }
 
 void UnitWindow::Event_Close() {
     // A transfer must not outlive the window it reports to.
-    if (socket_.Busy())
-        socket_.Cancel();
-    DiscardPartialDownload();
+    TCPSocket1().Cancel();
 }

@@ -2,12 +2,10 @@
 // category. The window is a shell over browsers/conversion.h and browsers/text_drawing.h.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/window.h"
 
@@ -20,7 +18,7 @@ public:
     Label& StaticText1() const;
     TextField& EntryEdit() const;
     PopupMenu& UnitPopup() const;
-    HTTPSocket& TCPSocket1() { return socket_; }
+    SocketControl& TCPSocket1() const;
     Timer& Timer1() const;
 
     // Recomputes the value column of every row from the entry and the selected unit.
@@ -54,12 +52,6 @@ private:
     bool EditCopy_Action();
     bool FileClose_Action();
 
-    void DiscardPartialDownload();
-
     // The category number behind each row of the category pop-up.
     std::vector<Integer> convTypeList;
-
-    HTTPSocket socket_;
-    std::optional<FolderItem> partialFile_;   // where a running transfer is saved
-    std::optional<FolderItem> currencyFile_;  // what it replaces when it succeeds
 };
