@@ -1,5 +1,13 @@
 // An HTTP client whose requests run asynchronously on the event loop. Replies come back as
-// events. The object must stay alive until its reply or failure has been delivered.
+// events, each run through Guarded(), on the user-interface thread.
+//
+// Replies are untrusted: redirects are not followed (a 3xx arrives as the page it is), a reply
+// longer than MaxBytes is aborted and reported as an error, and the whole transfer (connecting
+// included) is cut off after TimeoutMs. Only http: and https: addresses are fetched.
+//
+// The object must stay alive until its reply or failure has been delivered; destroying it
+// earlier cancels the request and no event follows. A socket that nothing holds is handed to
+// KeepUntilDone(), which keeps it alive until its event has been handled and then deletes it.
 #pragma once
 
 #include <functional>
@@ -7,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -17,17 +26,36 @@ public:
     HTTPSocket(const HTTPSocket&) = delete;
     HTTPSocket& operator=(const HTTPSocket&) = delete;
 
-    // Limits for untrusted replies: the content is cut at MaxBytes, redirects are not followed,
-    // the whole transfer times out after TimeoutMs.
+    // Limits for untrusted replies, read when a request starts. TimeoutMs 0 or less: no limit.
     Integer MaxBytes = 64 * 1024;
     Integer TimeoutMs = 30000;
 
-    // Starts a GET; the reply arrives through PageReceived, a failure through Error.
+    // Error codes. A download into a file whose reply is not 2xx fails with the HTTP status
+    // itself (300 to 599) as its code.
+    static constexpr Integer ErrorNetwork = 100;          // any other network failure
+    static constexpr Integer ErrorConnectionLost = 102;   // refused, closed or reset
+    static constexpr Integer ErrorHostNotFound = 103;
+    static constexpr Integer ErrorTimedOut = 104;
+    static constexpr Integer ErrorBadAddress = 107;       // not an http: or https: address
+    static constexpr Integer ErrorTooLarge = 108;         // more than MaxBytes
+    static constexpr Integer ErrorFileWrite = 109;        // the target file could not be written
+
+    // Starts a GET; the reply, whatever its status, arrives through PageReceived, a failure
+    // through Error. A request still running is cancelled first.
     void Get(const std::string& url);
-    // Starts a GET whose content is saved into file (replaced only on success).
+    // Starts a GET whose content is saved into file. Only a complete 2xx reply replaces the
+    // file, through a temporary file beside it renamed over it at the end (the folder is
+    // created when missing); then DownloadComplete. Anything else keeps the old file and
+    // raises Error.
     void Get(const std::string& url, const FolderItem& file);
+    // Stops the running request; no event follows.
     void Cancel();
     bool Busy() const;
+
+    // Takes a socket that nothing else holds and keeps it alive until its request has ended
+    // and its event handler has returned, then deletes it. A socket with no request running
+    // is deleted at once.
+    static void KeepUntilDone(std::unique_ptr<HTTPSocket> socket);
 
     using Headers = std::map<std::string, std::string>;
     std::function<void(HTTPSocket&, const std::string& url, Integer status, const Headers&,
@@ -39,4 +67,12 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+// An HTTP client as a non-visual control of a window (a window that downloads). It has no
+// widget; its record may carry a Port, which the addresses given to Get() make unneeded.
+class SocketControl : public Control, public HTTPSocket {
+public:
+    explicit SocketControl(Window& owner);
+    void Apply(const LayoutEntry& entry) override;
 };
