@@ -1,0 +1,340 @@
+// The framework's HTTP client against a local server: what arrives, what is refused, and that
+// nothing outlives or outruns the socket.
+#include <QtTest>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "platform/http.h"
+#include "test_server.h"
+
+namespace {
+
+// What a socket's events delivered.
+struct Seen {
+    int pages = 0;
+    int downloads = 0;
+    int errors = 0;
+    Integer status = 0;
+    Integer code = 0;
+    std::string url;
+    std::string content;
+    HTTPSocket::Headers headers;
+    int Events() const { return pages + downloads + errors; }
+};
+
+void Watch(HTTPSocket& socket, Seen& seen) {
+    socket.PageReceived = [&seen](HTTPSocket&, const std::string& url, Integer status,
+                                  const HTTPSocket::Headers& headers, const std::string& content) {
+        ++seen.pages;
+        seen.url = url;
+        seen.status = status;
+        seen.headers = headers;
+        seen.content = content;
+    };
+    socket.DownloadComplete = [&seen](HTTPSocket&, const std::string& url, Integer status,
+                                      const HTTPSocket::Headers&, const FolderItem&) {
+        ++seen.downloads;
+        seen.url = url;
+        seen.status = status;
+    };
+    socket.Error = [&seen](HTTPSocket&, Integer code) {
+        ++seen.errors;
+        seen.code = code;
+    };
+}
+
+std::string FileText(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteFile(const QString& path, const std::string& text) {
+    std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+// A port where nothing listens.
+quint16 RefusedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+class CountedSocket : public HTTPSocket {
+public:
+    explicit CountedSocket(bool& destroyed) : destroyed_(destroyed) {}
+    ~CountedSocket() override { destroyed_ = true; }
+
+private:
+    bool& destroyed_;
+};
+
+}  // namespace
+
+class HttpSocketTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pages_data();
+    void pages();
+    void redirectIsNotFollowed();
+    void sizeLimit_data();
+    void sizeLimit();
+    void timeout();
+    void refused();
+    void onlyWebAddresses_data();
+    void onlyWebAddresses();
+    void destroyedSocketHearsNothing();
+    void keptSocketIsReleasedAfterItsEvent();
+    void keptSocketWithoutRequestIsReleasedAtOnce();
+    void download_data();
+    void download();
+    void downloadCreatesTheFolder();
+};
+
+void HttpSocketTest::initTestCase() {
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    qunsetenv("all_proxy");
+}
+
+void HttpSocketTest::pages_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("200") << 200 << QByteArray("LATEST");
+    QTest::newRow("404 page arrives as it is") << 404 << QByteArray("<h1>Not Found</h1>");
+    QTest::newRow("500 page") << 500 << QByteArray("oops");
+    QTest::newRow("empty body") << 200 << QByteArray();
+    QTest::newRow("binary body") << 200 << QByteArray("a\0b\xFF", 4);
+}
+
+void HttpSocketTest::pages() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    TestServer server;
+    server.response = TestServer::Response(status, body);
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    const std::string url = server.Url("/version/versionb.html?p=1020321M0610");
+    socket.Get(url);
+    QVERIFY(socket.Busy());
+    QCOMPARE(seen.Events(), 0);   // nothing arrives before the event loop runs
+    QTRY_COMPARE(seen.Events(), 1);
+    QCOMPARE(seen.pages, 1);
+    QCOMPARE(seen.status, Integer(status));
+    QCOMPARE(QByteArray::fromStdString(seen.content), body);
+    QCOMPARE(seen.url, url);
+    QCOMPARE(seen.headers["Content-Type"], std::string("text/html"));
+    QVERIFY(!socket.Busy());
+    QCOMPARE(server.requests.value(0), QByteArray("GET /version/versionb.html?p=1020321M0610 HTTP/1.1"));
+}
+
+void HttpSocketTest::redirectIsNotFollowed() {
+    TestServer server;
+    server.response = TestServer::Response(302, "moved",
+                                           "Location: " + QByteArray::fromStdString(server.Url("/elsewhere")) + "\r\n");
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get(server.Url("/version/versionb.html"));
+    QTRY_COMPARE(seen.Events(), 1);
+    QCOMPARE(seen.pages, 1);
+    QCOMPARE(seen.status, Integer(302));
+    QCOMPARE(seen.content, std::string("moved"));
+    QTest::qWait(100);
+    QCOMPARE(server.requests.size(), 1);
+}
+
+void HttpSocketTest::sizeLimit_data() {
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<int>("error");   // 0: the page arrives
+    const QByteArray limit(64 * 1024, 'x');
+    const QByteArray mega(1024 * 1024, 'x');
+    QTest::newRow("exactly the limit") << TestServer::Response(200, limit) << 0;
+    QTest::newRow("1 MB declared") << TestServer::Response(200, mega) << int(HTTPSocket::ErrorTooLarge);
+    QTest::newRow("one byte over, declared") << TestServer::Response(200, limit + "y")
+                                             << int(HTTPSocket::ErrorTooLarge);
+    QTest::newRow("1 MB undeclared") << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + mega)
+                                     << int(HTTPSocket::ErrorTooLarge);
+    QTest::newRow("one byte over, undeclared")
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + limit + "y")
+        << int(HTTPSocket::ErrorTooLarge);
+}
+
+void HttpSocketTest::sizeLimit() {
+    QFETCH(QByteArray, response);
+    QFETCH(int, error);
+    TestServer server;
+    server.response = response;
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get(server.Url("/big"));
+    QTRY_COMPARE(seen.Events(), 1);
+    QCOMPARE(seen.code, Integer(error));
+    if (error == 0)
+        QCOMPARE(static_cast<Integer>(seen.content.size()), socket.MaxBytes);
+    QTest::qWait(50);
+    QCOMPARE(seen.Events(), 1);
+}
+
+void HttpSocketTest::timeout() {
+    TestServer server;
+    server.answer = false;
+    HTTPSocket socket;
+    socket.TimeoutMs = 300;
+    Seen seen;
+    Watch(socket, seen);
+    QElapsedTimer clock;
+    clock.start();
+    socket.Get(server.Url("/silent"));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.Events(), 1, 5000);
+    QCOMPARE(seen.errors, 1);
+    QCOMPARE(seen.code, HTTPSocket::ErrorTimedOut);
+    QVERIFY(clock.elapsed() >= 250);
+    QVERIFY(!socket.Busy());
+}
+
+void HttpSocketTest::refused() {
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get("http://127.0.0.1:" + std::to_string(RefusedPort()) + "/");
+    QTRY_COMPARE(seen.Events(), 1);
+    QCOMPARE(seen.code, HTTPSocket::ErrorConnectionLost);
+}
+
+void HttpSocketTest::onlyWebAddresses_data() {
+    QTest::addColumn<QString>("url");
+    QTest::newRow("local file") << "file:///etc/passwd";
+    QTest::newRow("no scheme") << "/etc/passwd";
+    QTest::newRow("empty") << "";
+    QTest::newRow("data") << "data:text/plain,3.3";
+    QTest::newRow("ftp") << "ftp://127.0.0.1/x";
+}
+
+void HttpSocketTest::onlyWebAddresses() {
+    QFETCH(QString, url);
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get(url.toStdString());
+    QCOMPARE(seen.Events(), 0);   // reported from the event loop, like every outcome
+    QTRY_COMPARE(seen.Events(), 1);
+    QCOMPARE(seen.code, HTTPSocket::ErrorBadAddress);
+}
+
+void HttpSocketTest::destroyedSocketHearsNothing() {
+    TestServer server;
+    server.response = TestServer::Response(200, "3.3");
+    Seen seen;
+    {
+        HTTPSocket socket;
+        socket.TimeoutMs = 100;
+        Watch(socket, seen);
+        socket.Get(server.Url("/"));
+    }
+    QTest::qWait(300);
+    QCOMPARE(seen.Events(), 0);
+
+    // Cancel: the same, and the socket can be used again.
+    HTTPSocket socket;
+    Watch(socket, seen);
+    socket.Get(server.Url("/"));
+    socket.Cancel();
+    QVERIFY(!socket.Busy());
+    QTest::qWait(200);
+    QCOMPARE(seen.Events(), 0);
+    socket.Get(server.Url("/again"));
+    QTRY_COMPARE(seen.pages, 1);
+}
+
+void HttpSocketTest::keptSocketIsReleasedAfterItsEvent() {
+    TestServer server;
+    server.response = TestServer::Response(200, "LATEST");
+    bool destroyed = false;
+    bool destroyedDuringHandler = true;
+    auto socket = std::make_unique<CountedSocket>(destroyed);
+    socket->PageReceived = [&](HTTPSocket&, const std::string&, Integer, const HTTPSocket::Headers&,
+                               const std::string&) { destroyedDuringHandler = destroyed; };
+    socket->Get(server.Url("/"));
+    HTTPSocket::KeepUntilDone(std::move(socket));
+    QVERIFY(!destroyed);
+    QTRY_VERIFY(destroyed);
+    QVERIFY(!destroyedDuringHandler);
+
+    // A failure releases it too.
+    destroyed = false;
+    auto failing = std::make_unique<CountedSocket>(destroyed);
+    failing->Get("http://127.0.0.1:" + std::to_string(RefusedPort()) + "/");
+    HTTPSocket::KeepUntilDone(std::move(failing));
+    QTRY_VERIFY(destroyed);
+}
+
+void HttpSocketTest::keptSocketWithoutRequestIsReleasedAtOnce() {
+    bool destroyed = false;
+    HTTPSocket::KeepUntilDone(std::make_unique<CountedSocket>(destroyed));
+    QVERIFY(destroyed);
+}
+
+void HttpSocketTest::download_data() {
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::newRow("200 replaces") << TestServer::Response(200, "new rates") << 0 << QByteArray("new rates");
+    QTest::newRow("404 keeps the old file") << TestServer::Response(404, "Not Found") << 404
+                                            << QByteArray("old rates");
+    QTest::newRow("redirect keeps it") << TestServer::Response(301, "Moved") << 301 << QByteArray("old rates");
+    QTest::newRow("too large keeps it")
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + QByteArray(200 * 1024, 'x'))
+        << int(HTTPSocket::ErrorTooLarge) << QByteArray("old rates");
+    QTest::newRow("cut short keeps it")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\nhalf")
+        << int(HTTPSocket::ErrorConnectionLost) << QByteArray("old rates");
+}
+
+void HttpSocketTest::download() {
+    QFETCH(QByteArray, response);
+    QFETCH(int, error);
+    QFETCH(QByteArray, fileAfter);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("currencies.txt");
+    WriteFile(path, "old rates");
+    TestServer server;
+    server.response = response;
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get(server.Url("/software/currencies.txt"), FolderItem(path.toStdString()));
+    QTRY_COMPARE(seen.Events(), 1);
+    QCOMPARE(seen.code, Integer(error));
+    QCOMPARE(seen.downloads, error == 0 ? 1 : 0);
+    QCOMPARE(QByteArray::fromStdString(FileText(path)), fileAfter);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"currencies.txt"});
+}
+
+void HttpSocketTest::downloadCreatesTheFolder() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data/dimensa/currencies.txt");
+    TestServer server;
+    server.response = TestServer::Response(200, "rates");
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get(server.Url("/software/currencies.txt"), FolderItem(path.toStdString()));
+    QTRY_COMPARE(seen.downloads, 1);
+    QCOMPARE(FileText(path), std::string("rates"));
+}
+
+QTEST_MAIN(HttpSocketTest)
+#include "http_socket_test.moc"
