@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/array.h"
 #include "platform/text.h"
@@ -28,6 +29,10 @@ public:
     double value = 0;
 };
 
+// The arrays have fixed capacities (indexes 0 to the upper bound) and are never resized; the
+// fill operations write into the existing records in place. A fill that would pass a capacity
+// (or name a category outside its array) is ignored, so nothing is written outside an array
+// and no count exceeds its capacity.
 class Catalogue {
 public:
     CheckedArray<std::string, 10> constantTypeNames;
@@ -39,15 +44,19 @@ public:
     CheckedArray<std::string, 100> conversionTypeNames;
     Integer numConversionTypes = 0;
 
+    // Appends the built-in constants behind the rows already there (the caller resets
+    // numConstants first).
     void InitConstants();
-    void SetConstantType(Integer type, const std::string& name);
-    void AddConstant(Integer type, const std::string& name, const std::string& symbol,
-                     const std::string& units, const std::string& text, const std::string& val,
+    void SetConstantType(Integer type, std::string_view name);
+    void AddConstant(Integer type, std::string_view name, std::string_view symbol,
+                     std::string_view units, std::string_view text, std::string_view val,
                      double value);
     void InitConversionTypes();
-    void SetConversionType(Integer type, const std::string& name);
+    void SetConversionType(Integer type, std::string_view name);
+    // Appends the 1,650 built-in units behind the rows already there.
     void InitConversions();
-    void AddConversion(Integer type, const std::string& name, const std::string& units,
+    void AddConversion(Integer type, std::string_view name, std::string_view units,
                        double multiplier, double offset);
+    // Rebuilds the unit catalogue from index 0: category names, then the unit table.
     void InitConversionStuff();
 };
