@@ -100,7 +100,7 @@ void TextTest::strInteger() {
     QFETCH(QString, text);
     QCOMPARE(Q(Str(static_cast<Integer>(value))), text);
     // Catalogue indexes go through Str and back through Val: they must come back exactly.
-    if (std::llabs(value) < (qint64(1) << 53))
+    if (value > -(qint64(1) << 53) && value < (qint64(1) << 53))
         QCOMPARE(Val(Str(static_cast<Integer>(value))), static_cast<double>(value));
 }
 

@@ -1,0 +1,620 @@
+// Files and streams on POSIX. Streams work on the whole file in memory: the files the program
+// reads and writes are small, and it lets a read past the end give 0 without ever failing.
+// Every created file goes through a replacing write: a new file beside the old one, synced,
+// and renamed over it only when the stream is closed whole.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <system_error>
+
+#include "platform/system.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Folders
+
+fs::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/')
+        return home;
+    if (const passwd* pw = getpwuid(geteuid()); pw != nullptr && pw->pw_dir != nullptr)
+        return pw->pw_dir;
+    return {};
+}
+
+// An XDG base folder: the variable when it holds an absolute path (relative ones are invalid and
+// ignored), else the fallback under the home folder.
+fs::path XdgFolder(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] == '/')
+        return value;
+    const fs::path home = HomeFolder();
+    return home.empty() ? fs::path() : home / fallback;
+}
+
+bool MakeFolders(const fs::path& folder) {
+    if (folder.empty())
+        return false;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return fs::is_directory(folder, ec);
+}
+
+bool PlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+// Reads a whole regular file. A FIFO or device is refused rather than read: opening one could
+// block the program forever. Returns 0 or an errno value.
+int ReadWholeFile(const fs::path& path, bool noFollow, std::string& out) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (noFollow ? O_NOFOLLOW : 0));
+    if (fd < 0)
+        return errno != 0 ? errno : EIO;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    }
+    out.clear();
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            const int error = errno;
+            close(fd);
+            return error;
+        }
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The replacing write
+
+std::string UniqueSuffix() {
+    static std::atomic<unsigned> counter{0};
+    const auto now = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    return std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
+           std::to_string(now % 1000000007ULL);
+}
+
+// The new content of a file, kept in a temporary file beside the target until Commit renames
+// it over the target. Destroyed without a commit, it removes the temporary file and leaves the
+// old one as it was.
+class ReplacingFile {
+public:
+    // Creates the temporary file; returns nullptr and sets error when it cannot.
+    static std::unique_ptr<ReplacingFile> Create(const fs::path& target, const FileType* type,
+                                                 int& error) {
+        const fs::path folder = target.parent_path();
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const fs::path temp =
+                folder / ("." + target.filename().string() + ".new-" + UniqueSuffix());
+            // O_EXCL and O_NOFOLLOW: a name planted in the folder is never written through.
+            const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                0666);
+            if (fd >= 0) {
+                auto file = std::unique_ptr<ReplacingFile>(new ReplacingFile(target, temp, fd, type));
+                error = 0;
+                return file;
+            }
+            if (errno != EEXIST) {
+                error = errno;
+                return nullptr;
+            }
+        }
+        error = EEXIST;
+        return nullptr;
+    }
+
+    ~ReplacingFile() { Abandon(); }
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Writes the content, syncs it and renames it over the target. Returns 0 or an errno value;
+    // on failure the target is untouched and the temporary file is gone.
+    int Commit(std::string_view content) {
+        if (fd_ < 0)
+            return EBADF;
+        std::size_t done = 0;
+        while (done < content.size()) {
+            const ssize_t n = write(fd_, content.data() + done, content.size() - done);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return Fail(errno);
+            }
+            if (n == 0)
+                return Fail(EIO);
+            done += static_cast<std::size_t>(n);
+        }
+        KeepModeOfOldFile();
+        TagWithType();
+        if (fsync(fd_) != 0)
+            return Fail(errno);
+        const int fd = fd_;
+        fd_ = -1;
+        if (close(fd) != 0) {
+            const int error = errno;
+            unlink(temp_.c_str());
+            return error;
+        }
+        // rename replaces whatever the target name is, a symbolic link included, and never
+        // writes through it.
+        if (rename(temp_.c_str(), target_.c_str()) != 0) {
+            const int error = errno;
+            unlink(temp_.c_str());
+            return error;
+        }
+        SyncFolder();
+        return 0;
+    }
+
+private:
+    ReplacingFile(fs::path target, fs::path temp, int fd, const FileType* type)
+        : target_(std::move(target)), temp_(std::move(temp)), fd_(fd) {
+        if (type != nullptr) {
+            macType_ = type->MacType;
+            macCreator_ = type->MacCreator;
+        }
+    }
+
+    int Fail(int error) {
+        Abandon();
+        return error != 0 ? error : EIO;
+    }
+
+    void Abandon() {
+        if (fd_ >= 0) {
+            close(fd_);
+            fd_ = -1;
+            unlink(temp_.c_str());
+        }
+    }
+
+    // A file replaced keeps the permissions it had (a file the user made private stays so).
+    void KeepModeOfOldFile() {
+        struct stat st {};
+        if (lstat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            fchmod(fd_, st.st_mode & 07777);
+    }
+
+    // Linux has no type and creator codes; they go into user attributes where the file system
+    // keeps them, and are left out silently where it does not.
+    void TagWithType() {
+        if (!macType_.empty())
+            fsetxattr(fd_, "user.dimensa.mactype", macType_.data(), macType_.size(), 0);
+        if (!macCreator_.empty())
+            fsetxattr(fd_, "user.dimensa.maccreator", macCreator_.data(), macCreator_.size(), 0);
+    }
+
+    // Makes the rename itself durable.
+    void SyncFolder() {
+        const int dir = open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            fsync(dir);
+            close(dir);
+        }
+    }
+
+    fs::path target_;
+    fs::path temp_;
+    int fd_ = -1;
+    std::string macType_;
+    std::string macCreator_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Streams
+
+class MemoryBinaryStream final : public BinaryStream {
+public:
+    // A stream over a file's content, read only.
+    explicit MemoryBinaryStream(std::string content) : data_(std::move(content)) {}
+    // A new, empty file that replaces the old one on Close.
+    explicit MemoryBinaryStream(std::unique_ptr<ReplacingFile> file) : file_(std::move(file)) {}
+
+    std::int32_t ReadInt32() override {
+        if (data_.size() - pos_ < 4) {
+            pos_ = data_.size();
+            return 0;
+        }
+        std::uint32_t v = 0;
+        for (int k = 0; k < 4; ++k)
+            v = (v << 8) | static_cast<unsigned char>(data_[pos_++]);
+        return static_cast<std::int32_t>(v);
+    }
+
+    std::string Read(Integer count) override {
+        if (count <= 0)
+            return {};
+        const std::size_t n =
+            std::min<std::size_t>(static_cast<std::uint64_t>(count), data_.size() - pos_);
+        std::string out = data_.substr(pos_, n);
+        pos_ += n;
+        return out;
+    }
+
+    std::string ReadPString() override {
+        if (pos_ >= data_.size())
+            return {};
+        const std::size_t n = static_cast<unsigned char>(data_[pos_]);
+        if (data_.size() - pos_ - 1 < n) {   // cut short: a read past the end gives ""
+            pos_ = data_.size();
+            return {};
+        }
+        std::string out = data_.substr(pos_ + 1, n);
+        pos_ += 1 + n;
+        return out;
+    }
+
+    void WriteInt32(std::int32_t value) override {
+        const auto v = static_cast<std::uint32_t>(value);
+        const char bytes[4] = {static_cast<char>(v >> 24), static_cast<char>((v >> 16) & 0xFF),
+                               static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
+        Write(std::string_view(bytes, 4));
+    }
+
+    void Write(std::string_view bytes) override {
+        if (!file_ || closed_)
+            return;   // a stream opened for reading writes nothing
+        const std::size_t overlap = std::min(bytes.size(), data_.size() - pos_);
+        data_.replace(pos_, overlap, bytes);
+        pos_ += bytes.size();
+    }
+
+    void WritePString(std::string_view text) override {
+        const std::size_t n = std::min<std::size_t>(text.size(), 255);
+        const char length = static_cast<char>(n);
+        Write(std::string_view(&length, 1));
+        Write(text.substr(0, n));
+    }
+
+    bool EndOfFile() const override { return pos_ >= data_.size(); }
+    Integer Position() const override { return static_cast<Integer>(pos_); }
+    void SetPosition(Integer position) override {
+        if (position < 0)
+            position = 0;
+        pos_ = std::min<std::size_t>(static_cast<std::uint64_t>(position), data_.size());
+    }
+    Integer Length() const override { return static_cast<Integer>(data_.size()); }
+
+    bool Close() override {
+        if (!closed_) {
+            closed_ = true;
+            if (file_) {
+                ok_ = file_->Commit(data_) == 0;
+                file_.reset();
+            }
+        }
+        return ok_;
+    }
+
+private:
+    std::string data_;
+    std::size_t pos_ = 0;
+    std::unique_ptr<ReplacingFile> file_;
+    bool closed_ = false;
+    bool ok_ = true;
+};
+
+class MemoryTextInputStream final : public TextInputStream {
+public:
+    explicit MemoryTextInputStream(std::string content) : data_(std::move(content)) {}
+
+    std::string ReadLine() override {
+        if (pos_ >= data_.size())
+            return {};
+        const std::size_t end = data_.find_first_of("\r\n", pos_);
+        if (end == std::string::npos) {
+            std::string line = data_.substr(pos_);
+            pos_ = data_.size();
+            return line;
+        }
+        std::string line = data_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (data_[end] == '\r' && pos_ < data_.size() && data_[pos_] == '\n')
+            ++pos_;
+        return line;
+    }
+
+    std::string ReadAll() override {
+        std::string rest = data_.substr(pos_);
+        pos_ = data_.size();
+        return rest;
+    }
+
+    bool EndOfFile() const override { return pos_ >= data_.size(); }
+    void Close() override { pos_ = data_.size(); }
+
+private:
+    std::string data_;
+    std::size_t pos_ = 0;
+};
+
+class ReplacingTextOutputStream final : public TextOutputStream {
+public:
+    explicit ReplacingTextOutputStream(std::unique_ptr<ReplacingFile> file) : file_(std::move(file)) {}
+
+    void Write(std::string_view text) override {
+        if (file_)
+            data_ += text;
+    }
+    void WriteLine(std::string_view text) override {
+        Write(text);
+        Write(EndOfLine);
+    }
+    bool Close() override {
+        if (file_) {
+            ok_ = file_->Commit(data_) == 0;
+            file_.reset();
+        }
+        return ok_;
+    }
+
+private:
+    std::string data_;
+    std::unique_ptr<ReplacingFile> file_;
+    bool ok_ = true;
+};
+
+// ---------------------------------------------------------------------------------------------
+// File types
+
+std::deque<FileType>& Registry() {
+    static std::deque<FileType> types;   // a deque keeps pointers to its items valid
+    return types;
+}
+
+}  // namespace
+
+BinaryStream::~BinaryStream() = default;
+TextInputStream::~TextInputStream() = default;
+TextOutputStream::~TextOutputStream() = default;
+
+// ---------------------------------------------------------------------------------------------
+// FolderItem
+
+FolderItem::FolderItem(std::filesystem::path path) : path_(std::move(path)) {}
+
+FolderItem FolderItem::Child(std::string_view name) const {
+    FolderItem child{fs::path()};
+    if (Valid() && PlainName(name))
+        child.path_ = path_ / fs::path(std::string(name));
+    child.privateRoot_ = privateRoot_;
+    return child;
+}
+
+FolderItem FolderItem::Parent() const {
+    FolderItem parent{path_.parent_path()};
+    if (path_ != privateRoot_)
+        parent.privateRoot_ = privateRoot_;
+    return parent;
+}
+
+bool FolderItem::Exists() const {
+    if (!Valid())
+        return false;
+    std::error_code ec;
+    // In the private folder a symbolic link is not taken for the file it points to.
+    const fs::file_status st = NoFollow() ? fs::symlink_status(path_, ec) : fs::status(path_, ec);
+    return fs::exists(st) && !fs::is_symlink(st);
+}
+
+bool FolderItem::Directory() const {
+    if (!Valid())
+        return false;
+    std::error_code ec;
+    const fs::file_status st = NoFollow() ? fs::symlink_status(path_, ec) : fs::status(path_, ec);
+    return fs::is_directory(st);
+}
+
+std::string FolderItem::Name() const { return path_.filename().string(); }
+
+Integer FolderItem::Length() const {
+    if (!Exists() || Directory())
+        return 0;
+    std::error_code ec;
+    const auto size = fs::file_size(path_, ec);
+    return ec ? 0 : static_cast<Integer>(size);
+}
+
+bool FolderItem::Delete() {
+    lastError_ = 0;
+    if (!Valid()) {
+        lastError_ = EINVAL;
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::remove(path_, ec)) {   // removes a link itself, never what it points to
+        lastError_ = ec ? ec.value() : ENOENT;
+        return false;
+    }
+    return true;
+}
+
+bool FolderItem::CreateAsFolder() {
+    lastError_ = 0;
+    if (!Valid()) {
+        lastError_ = EINVAL;
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(path_, ec);
+    if (!Directory()) {
+        lastError_ = ec ? ec.value() : EEXIST;
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(std::string_view type) {
+    lastError_ = 0;
+    if (!Valid()) {
+        lastError_ = EINVAL;
+        return nullptr;
+    }
+    int error = 0;
+    auto file = ReplacingFile::Create(path_, FindFileType(type), error);
+    if (!file) {
+        lastError_ = error;
+        return nullptr;
+    }
+    return std::make_unique<MemoryBinaryStream>(std::move(file));
+}
+
+std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() {
+    lastError_ = 0;
+    if (!Valid()) {
+        lastError_ = EINVAL;
+        return nullptr;
+    }
+    int error = 0;
+    auto file = ReplacingFile::Create(path_, nullptr, error);
+    if (!file) {
+        lastError_ = error;
+        return nullptr;
+    }
+    return std::make_unique<ReplacingTextOutputStream>(std::move(file));
+}
+
+std::unique_ptr<BinaryStream> FolderItem::OpenAsBinaryFile() const {
+    lastError_ = 0;
+    std::string content;
+    const int error = Valid() ? ReadWholeFile(path_, NoFollow(), content) : EINVAL;
+    if (error != 0) {
+        lastError_ = error;
+        return nullptr;
+    }
+    return std::make_unique<MemoryBinaryStream>(std::move(content));
+}
+
+std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
+    lastError_ = 0;
+    std::string content;
+    const int error = Valid() ? ReadWholeFile(path_, NoFollow(), content) : EINVAL;
+    if (error != 0) {
+        lastError_ = error;
+        return nullptr;
+    }
+    return std::make_unique<MemoryTextInputStream>(std::move(content));
+}
+
+void FolderItem::Launch(bool activate) {
+    // The desktop decides whether the opened application comes to the front.
+    (void)activate;
+    lastError_ = 0;
+    if (!Exists()) {   // in the private folder a link counts as missing: never opened through
+        lastError_ = ENOENT;
+        return;
+    }
+    if (!LaunchFile(path_.string()))
+        lastError_ = -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Special folders
+
+std::optional<FolderItem> SpecialFolder::Preferences() {
+    const fs::path folder = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (!MakeFolders(folder))
+        return std::nullopt;
+    return FolderItem(folder);
+}
+
+std::optional<FolderItem> SpecialFolder::Temporary() {
+    fs::path folder;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtime[0] == '/') {
+        folder = fs::path(runtime) / "dimensa";
+    } else {
+        const fs::path cache = XdgFolder("XDG_CACHE_HOME", ".cache");
+        if (cache.empty())
+            return std::nullopt;
+        folder = cache / "dimensa" / "tmp";
+    }
+    if (!MakeFolders(folder.parent_path()))
+        return std::nullopt;
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::nullopt;
+    // Only our own real folder will do: not a link, not another user's, and private.
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    const bool ours = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+                      ((st.st_mode & 077) == 0 || fchmod(fd, 0700) == 0);
+    close(fd);
+    if (!ours)
+        return std::nullopt;
+    FolderItem item(folder);
+    item.privateRoot_ = folder;
+    return item;
+}
+
+std::optional<FolderItem> SpecialFolder::Resources() {
+    std::error_code ec;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || executable.empty())
+        return std::nullopt;
+    return FolderItem(executable.parent_path().parent_path() / "share" / "dimensa");
+}
+
+std::optional<FolderItem> GetFolderItem(std::string_view name) {
+    if (!PlainName(name))
+        return std::nullopt;
+    const fs::path data = XdgFolder("XDG_DATA_HOME", ".local/share");
+    if (data.empty() || !MakeFolders(data / "dimensa"))
+        return std::nullopt;
+    return FolderItem(data / "dimensa").Child(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File types
+
+void RegisterFileType(const FileType& type) {
+    for (FileType& known : Registry())
+        if (known.Name == type.Name) {
+            known = type;
+            return;
+        }
+    Registry().push_back(type);
+}
+
+const FileType* FindFileType(std::string_view name) {
+    for (const FileType& known : Registry())
+        if (known.Name == name)
+            return &known;
+    return nullptr;
+}
+
+std::vector<const FileType*> RegisteredFileTypes() {
+    std::vector<const FileType*> all;
+    for (const FileType& known : Registry())
+        all.push_back(&known);
+    return all;
+}

@@ -1,0 +1,629 @@
+// Files and streams: bytes on disk, reads past the end, replacements that never lose the old
+// file, and the private temporary folder that follows no symbolic link. Every XDG folder and
+// HOME point into a scratch folder, so nothing here touches the real home.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/file_types.h"
+#include "platform/files.h"
+#include "platform/system.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    QFile f(QString::fromStdString(path.string()));
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    QFile f(QString::fromStdString(path.string()));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+QStringList Entries(const fs::path& folder) {
+    return QDir(QString::fromStdString(folder.string()))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+class FilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void int32BytesOnDisk_data();
+    void int32BytesOnDisk();
+    void textBytesOnDisk_data();
+    void textBytesOnDisk();
+    void readsPastTheEnd();
+    void readOnlyStreamWritesNothing();
+
+    void replacementClosedWholeReplaces();
+    void replacementNotClosedKeepsOldFile();
+    void failedWriteKeepsOldFile();
+    void createInMissingFolderFails();
+    void replacementKeepsPermissions();
+
+    void textLines_data();
+    void textLines();
+    void readAllGivesBytesUnchanged();
+    void textOutputEndsLinesWithNewline();
+
+    void childRefusesPaths_data();
+    void childRefusesPaths();
+    void folderItemBasics();
+
+    void preferencesFolderFromEnvironment();
+    void dataFolderForBareNames();
+    void resourcesBesideExecutable();
+
+    void temporaryIsPrivate();
+    void temporaryUnderRuntimeFolder();
+    void temporaryRefusesPlantedFolderLink();
+    void linkPlantedInTemporaryIsNotFollowed();
+    void danglingLinkInTemporaryCreatesNothingOutside();
+
+    void launchReportsFailure();
+    void fileTypesRegistered();
+    void createdFileCarriesMacCodes();
+
+private:
+    std::unique_ptr<QTemporaryDir> scratch_;
+    fs::path root_;
+};
+
+void FilesTest::init() {
+    scratch_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch_->isValid());
+    root_ = fs::path(scratch_->path().toStdString());
+    setenv("HOME", (root_ / "home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+    unsetenv("XDG_RUNTIME_DIR");
+    fs::create_directories(root_ / "home");
+    fs::create_directories(root_ / "work");
+}
+
+void FilesTest::cleanup() {
+    SetLaunchRecorder(nullptr);
+    scratch_.reset();
+}
+
+// ----- BinaryStream -----------------------------------------------------------------------
+
+void FilesTest::int32BytesOnDisk_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("zero") << 0 << QByteArray::fromHex("00000000");
+    QTest::newRow("one") << 1 << QByteArray::fromHex("00000001");
+    QTest::newRow("no-update flag") << 4592 << QByteArray::fromHex("000011f0");
+    QTest::newRow("skipped version 33") << 33 << QByteArray::fromHex("00000021");
+    QTest::newRow("byte order") << 0x01020304 << QByteArray::fromHex("01020304");
+    QTest::newRow("minus one") << -1 << QByteArray::fromHex("ffffffff");
+    QTest::newRow("smallest") << int(INT32_MIN) << QByteArray::fromHex("80000000");
+    QTest::newRow("largest") << int(INT32_MAX) << QByteArray::fromHex("7fffffff");
+}
+
+void FilesTest::int32BytesOnDisk() {
+    QFETCH(int, value);
+    QFETCH(QByteArray, bytes);
+    FolderItem file(root_ / "work" / "int.bin");
+    auto out = file.CreateBinaryFile("");
+    QVERIFY(out);
+    out->WriteInt32(value);
+    QVERIFY(out->Close());
+    QCOMPARE(QByteArray::fromStdString(ReadBytes(file.Path())), bytes);
+
+    auto in = file.OpenAsBinaryFile();
+    QVERIFY(in);
+    QCOMPARE(in->ReadInt32(), value);
+    QVERIFY(in->EndOfFile());
+}
+
+void FilesTest::textBytesOnDisk_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("readBack");
+    QTest::newRow("empty") << QByteArray() << QByteArray::fromHex("00") << QByteArray();
+    QTest::newRow("word") << QByteArray("abc") << QByteArray::fromHex("03616263") << QByteArray("abc");
+    QTest::newRow("UTF-8 bytes, no encoding applied")
+        << QByteArray("µ\xff") << QByteArray::fromHex("03c2b5ff") << QByteArray("µ\xff");
+    QTest::newRow("255 bytes fit") << QByteArray(255, 'x') << QByteArray(1, '\xff') + QByteArray(255, 'x')
+                                   << QByteArray(255, 'x');
+    QTest::newRow("300 bytes are cut to 255")
+        << QByteArray(300, 'y') << QByteArray(1, '\xff') + QByteArray(255, 'y') << QByteArray(255, 'y');
+}
+
+void FilesTest::textBytesOnDisk() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, readBack);
+    FolderItem file(root_ / "work" / "text.bin");
+    auto out = file.CreateBinaryFile("");
+    QVERIFY(out);
+    out->WritePString(text.toStdString());
+    out->Write("raw");
+    QVERIFY(out->Close());
+    QCOMPARE(QByteArray::fromStdString(ReadBytes(file.Path())), bytes + "raw");
+
+    auto in = file.OpenAsBinaryFile();
+    QVERIFY(in);
+    QCOMPARE(QByteArray::fromStdString(in->ReadPString()), readBack);
+    QCOMPARE(in->Read(3), std::string("raw"));
+    QVERIFY(in->EndOfFile());
+}
+
+void FilesTest::readsPastTheEnd() {
+    const fs::path path = root_ / "work" / "short.bin";
+    // An integer 5, then a text whose length byte promises 2 bytes but only 1 follows.
+    WriteBytes(path, std::string("\x00\x00\x00\x05\x02h", 6));
+    auto in = FolderItem(path).OpenAsBinaryFile();
+    QVERIFY(in);
+    QCOMPARE(in->Length(), Integer(6));
+    QCOMPARE(in->ReadInt32(), 5);
+    QVERIFY(!in->EndOfFile());
+    QCOMPARE(in->ReadPString(), std::string());
+    QVERIFY(in->EndOfFile());
+    QCOMPARE(in->ReadInt32(), 0);
+    QCOMPARE(in->ReadPString(), std::string());
+    QCOMPARE(in->Read(100), std::string());
+    QVERIFY(in->EndOfFile());
+
+    // Half an integer left: 0, and the stream is at its end.
+    in->SetPosition(4);
+    QCOMPARE(in->ReadInt32(), 0);
+    QVERIFY(in->EndOfFile());
+    in->SetPosition(2);
+    QCOMPARE(in->Read(100), std::string("\x00\x05\x02h", 4));
+
+    // An empty file, and a preferences reader's whole walk over it.
+    WriteBytes(path, "");
+    auto empty = FolderItem(path).OpenAsBinaryFile();
+    QVERIFY(empty);
+    QVERIFY(empty->EndOfFile());
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(empty->ReadInt32(), 0);
+    QCOMPARE(empty->ReadPString(), std::string());
+    QCOMPARE(empty->Read(-5), std::string());
+    empty->SetPosition(-3);
+    QCOMPARE(empty->Position(), Integer(0));
+    QVERIFY(empty->Close());
+}
+
+void FilesTest::readOnlyStreamWritesNothing() {
+    const fs::path path = root_ / "work" / "keep.bin";
+    WriteBytes(path, "keep");
+    auto in = FolderItem(path).OpenAsBinaryFile();
+    QVERIFY(in);
+    in->WriteInt32(7);
+    in->Write("xxxx");
+    QVERIFY(in->Close());
+    QCOMPARE(ReadBytes(path), std::string("keep"));
+}
+
+// ----- The replacing write -----------------------------------------------------------------
+
+void FilesTest::replacementClosedWholeReplaces() {
+    const fs::path path = root_ / "work" / "Dimensa Preferences";
+    WriteBytes(path, "old content");
+    FolderItem file(path);
+    auto out = file.CreateBinaryFile("");
+    QVERIFY(out);
+    out->Write("new");
+    // Until Close the old file is there, whole.
+    QCOMPARE(ReadBytes(path), std::string("old content"));
+    QVERIFY(out->Close());
+    QCOMPARE(ReadBytes(path), std::string("new"));
+    QCOMPARE(Entries(root_ / "work"), QStringList{"Dimensa Preferences"});
+}
+
+void FilesTest::replacementNotClosedKeepsOldFile() {
+    const fs::path path = root_ / "work" / "Data.plist";
+    WriteBytes(path, "old content");
+    {
+        auto out = FolderItem(path).CreateBinaryFile("");
+        QVERIFY(out);
+        out->Write(std::string(100000, 'n'));
+        // Destroyed without Close: the program stopped before the replacement was complete.
+    }
+    QCOMPARE(ReadBytes(path), std::string("old content"));
+    {
+        auto text = FolderItem(path).CreateTextFile();
+        QVERIFY(text);
+        text->WriteLine("<plist>");
+    }
+    QCOMPARE(ReadBytes(path), std::string("old content"));
+    QCOMPARE(Entries(root_ / "work"), QStringList{"Data.plist"});
+}
+
+void FilesTest::failedWriteKeepsOldFile() {
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    const fs::path path = root_ / "work" / "Dimensa Preferences";
+    const std::string old(40410, 'o');
+    WriteBytes(path, old);
+    auto out = FolderItem(path).CreateBinaryFile("");
+    QVERIFY(out);
+    for (int i = 0; i < 10100; ++i)
+        out->WriteInt32(i);
+
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 1000;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    const bool closed = out->Close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!closed);
+    QVERIFY(!out->Close());   // stays failed
+    QCOMPARE(ReadBytes(path), old);
+    QCOMPARE(Entries(root_ / "work"), QStringList{"Dimensa Preferences"});
+}
+
+void FilesTest::createInMissingFolderFails() {
+    FolderItem file(root_ / "no such folder" / "x.bin");
+    QVERIFY(!file.CreateBinaryFile(""));
+    QVERIFY(file.LastErrorCode() != 0);
+    QVERIFY(!file.CreateTextFile());
+    QVERIFY(!file.OpenAsBinaryFile());
+    QVERIFY(file.LastErrorCode() != 0);
+    QVERIFY(!file.OpenAsTextFile());
+    QVERIFY(!FolderItem(root_ / "work").OpenAsBinaryFile());   // a folder is no file
+}
+
+void FilesTest::replacementKeepsPermissions() {
+    const fs::path path = root_ / "work" / "private.bin";
+    WriteBytes(path, "old");
+    chmod(path.c_str(), 0600);
+    auto out = FolderItem(path).CreateBinaryFile("");
+    QVERIFY(out);
+    out->Write("new");
+    QVERIFY(out->Close());
+    struct stat st {};
+    QVERIFY(stat(path.c_str(), &st) == 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+}
+
+// ----- Text streams ------------------------------------------------------------------------
+
+void FilesTest::textLines_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("no final ending") << QByteArray("Euro\nEUR\n1.1\nx") << QStringList{"Euro", "EUR", "1.1", "x"};
+    QTest::newRow("empty lines") << QByteArray("\n\r\n\r") << QStringList{"", "", ""};
+    QTest::newRow("LF CR is two endings") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void FilesTest::textLines() {
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lines);
+    const fs::path path = root_ / "work" / "currencies.txt";
+    WriteBytes(path, content.toStdString());
+    auto in = FolderItem(path).OpenAsTextFile();
+    QVERIFY(in);
+    QStringList got;
+    while (!in->EndOfFile())
+        got << QString::fromStdString(in->ReadLine());
+    QCOMPARE(got, lines);
+    QCOMPARE(in->ReadLine(), std::string());   // at the end: ""
+    QVERIFY(in->EndOfFile());
+}
+
+void FilesTest::readAllGivesBytesUnchanged() {
+    const fs::path path = root_ / "work" / "Dimensa Docs.pdf";
+    std::string bytes = "%PDF-1.4\r\n";
+    for (int b = 0; b < 256; ++b)
+        bytes += static_cast<char>(b);
+    bytes += "\r\rend";
+    WriteBytes(path, bytes);
+    auto in = FolderItem(path).OpenAsTextFile();
+    QVERIFY(in);
+    QCOMPARE(in->ReadAll(), bytes);
+    QVERIFY(in->EndOfFile());
+    QCOMPARE(in->ReadAll(), std::string());
+
+    auto again = FolderItem(path).OpenAsTextFile();
+    QCOMPARE(again->ReadLine(), std::string("%PDF-1.4"));
+    QCOMPARE(again->ReadAll(), bytes.substr(10));
+}
+
+void FilesTest::textOutputEndsLinesWithNewline() {
+    const fs::path path = root_ / "work" / "Data.plist";
+    WriteBytes(path, "an older and longer file");
+    auto out = FolderItem(path).CreateTextFile();
+    QVERIFY(out);
+    out->WriteLine("<plist>");
+    out->Write("<real>");
+    out->Write("1.5</real>");
+    out->WriteLine("");
+    out->WriteLine("<string>Rankine degree µ°</string>");
+    QVERIFY(out->Close());
+    QCOMPARE(ReadBytes(path),
+             std::string("<plist>\n<real>1.5</real>\n<string>Rankine degree µ°</string>\n"));
+}
+
+// ----- FolderItem --------------------------------------------------------------------------
+
+void FilesTest::childRefusesPaths_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("slash") << "a/b";
+    QTest::newRow("climbing") << "../../etc/passwd";
+    QTest::newRow("absolute") << "/etc/passwd";
+}
+
+void FilesTest::childRefusesPaths() {
+    QFETCH(QString, name);
+    FolderItem work(root_ / "work");
+    FolderItem child = work.Child(name.toStdString());
+    QVERIFY(!child.Exists());
+    QVERIFY(!child.CreateBinaryFile(""));
+    QVERIFY(child.LastErrorCode() != 0);
+    QVERIFY(!child.OpenAsTextFile());
+    QVERIFY(!child.Delete());
+    QVERIFY(!child.Child("x").Exists());
+    QVERIFY(!GetFolderItem(name.toStdString()));
+    QCOMPARE(Entries(root_ / "work"), QStringList{});
+}
+
+void FilesTest::folderItemBasics() {
+    FolderItem work(root_ / "work");
+    FolderItem file = work.Child("µ file.txt");
+    QCOMPARE(file.Name(), std::string("µ file.txt"));
+    QCOMPARE(file.Parent().Path(), work.Path());
+    QVERIFY(!file.Exists());
+    QCOMPARE(file.Length(), Integer(0));
+    QVERIFY(!file.Delete());
+    QVERIFY(file.LastErrorCode() != 0);
+
+    auto out = file.CreateBinaryFile("");
+    QVERIFY(out);
+    QCOMPARE(file.LastErrorCode(), Integer(0));
+    out->Write("12345");
+    QVERIFY(out->Close());
+    QVERIFY(file.Exists());
+    QVERIFY(!file.Directory());
+    QCOMPARE(file.Length(), Integer(5));
+    QVERIFY(file.Delete());
+    QCOMPARE(file.LastErrorCode(), Integer(0));
+    QVERIFY(!file.Exists());
+
+    FolderItem nested = work.Child("a").Child("b");
+    QVERIFY(nested.CreateAsFolder());
+    QVERIFY(nested.Directory());
+    QVERIFY(nested.Delete());   // empty folder
+}
+
+// ----- Special folders ---------------------------------------------------------------------
+
+void FilesTest::preferencesFolderFromEnvironment() {
+    auto prefs = SpecialFolder::Preferences();
+    QVERIFY(prefs);
+    QCOMPARE(prefs->Path(), root_ / "config");
+    QVERIFY(prefs->Directory());
+
+    // Without the variable (or with a relative one, which the convention ignores): ~/.config.
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    prefs = SpecialFolder::Preferences();
+    QVERIFY(prefs);
+    QCOMPARE(prefs->Path(), root_ / "home" / ".config");
+    QVERIFY(prefs->Directory());
+    unsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(SpecialFolder::Preferences()->Path(), root_ / "home" / ".config");
+}
+
+void FilesTest::dataFolderForBareNames() {
+    const fs::path cwd = fs::current_path();
+    fs::current_path(root_ / "work");
+    WriteBytes(root_ / "work" / "currencies.txt", "in the working folder");
+    auto item = GetFolderItem("currencies.txt");
+    fs::current_path(cwd);
+    QVERIFY(item);
+    QCOMPARE(item->Path(), root_ / "data" / "dimensa" / "currencies.txt");
+    QVERIFY(!item->Exists());
+    QVERIFY(item->Parent().Directory());
+
+    unsetenv("XDG_DATA_HOME");
+    QCOMPARE(GetFolderItem("Data.plist")->Path(),
+             root_ / "home" / ".local" / "share" / "dimensa" / "Data.plist");
+}
+
+void FilesTest::resourcesBesideExecutable() {
+    auto resources = SpecialFolder::Resources();
+    QVERIFY(resources);
+    const fs::path expected =
+        fs::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "share" / "dimensa";
+    QCOMPARE(fs::weakly_canonical(resources->Path()), fs::weakly_canonical(expected));
+}
+
+void FilesTest::temporaryIsPrivate() {
+    auto temp = SpecialFolder::Temporary();
+    QVERIFY(temp);
+    QCOMPARE(temp->Path(), root_ / "cache" / "dimensa" / "tmp");
+    struct stat st {};
+    QVERIFY(lstat(temp->Path().c_str(), &st) == 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(st.st_mode & 0777, mode_t(0700));
+
+    // A folder left open to others is closed again.
+    chmod(temp->Path().c_str(), 0777);
+    QVERIFY(SpecialFolder::Temporary());
+    QVERIFY(lstat(temp->Path().c_str(), &st) == 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0700));
+
+    // Without XDG_CACHE_HOME: ~/.cache/dimensa/tmp.
+    unsetenv("XDG_CACHE_HOME");
+    QCOMPARE(SpecialFolder::Temporary()->Path(), root_ / "home" / ".cache" / "dimensa" / "tmp");
+}
+
+void FilesTest::temporaryUnderRuntimeFolder() {
+    fs::create_directories(root_ / "run");
+    chmod((root_ / "run").c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
+    auto temp = SpecialFolder::Temporary();
+    QVERIFY(temp);
+    QCOMPARE(temp->Path(), root_ / "run" / "dimensa");
+    QVERIFY(temp->Directory());
+}
+
+void FilesTest::temporaryRefusesPlantedFolderLink() {
+    fs::create_directories(root_ / "cache" / "dimensa");
+    fs::create_directories(root_ / "elsewhere");
+    fs::create_symlink(root_ / "elsewhere", root_ / "cache" / "dimensa" / "tmp");
+    QVERIFY(!SpecialFolder::Temporary());
+}
+
+void FilesTest::linkPlantedInTemporaryIsNotFollowed() {
+    auto temp = SpecialFolder::Temporary();
+    QVERIFY(temp);
+    const fs::path victim = root_ / "work" / "victim";
+    WriteBytes(victim, "victim's data");
+    fs::create_symlink(victim, temp->Path() / "dimensadocs.pdf");
+
+    FolderItem copy = temp->Child("dimensadocs.pdf");
+    // A link is not the file: not there, not opened, not launched.
+    QVERIFY(!copy.Exists());
+    QVERIFY(!copy.OpenAsBinaryFile());
+    QVERIFY(!copy.OpenAsTextFile());
+    bool launched = false;
+    SetLaunchRecorder([&](const std::string&) { return launched = true; });
+    copy.Launch(true);
+    QVERIFY(!launched);
+    QVERIFY(copy.LastErrorCode() != 0);
+
+    // Writing the copy replaces the link with a file of our own and leaves the target alone.
+    auto out = copy.CreateBinaryFile("");
+    QVERIFY(out);
+    out->Write("%PDF manual");
+    QVERIFY(out->Close());
+    QCOMPARE(ReadBytes(victim), std::string("victim's data"));
+    QVERIFY(!fs::is_symlink(temp->Path() / "dimensadocs.pdf"));
+    QCOMPARE(ReadBytes(temp->Path() / "dimensadocs.pdf"), std::string("%PDF manual"));
+    QVERIFY(copy.Exists());
+
+    copy.Launch(true);
+    QVERIFY(launched);
+    QCOMPARE(copy.LastErrorCode(), Integer(0));
+}
+
+void FilesTest::danglingLinkInTemporaryCreatesNothingOutside() {
+    auto temp = SpecialFolder::Temporary();
+    QVERIFY(temp);
+    const fs::path target = root_ / "work" / "created through a link";
+    fs::create_symlink(target, temp->Path() / "dimensadocs.pdf");
+    auto out = temp->Child("dimensadocs.pdf").CreateTextFile();
+    QVERIFY(out);
+    out->WriteLine("x");
+    QVERIFY(out->Close());
+    QVERIFY(!fs::exists(fs::symlink_status(target)));
+    QCOMPARE(ReadBytes(temp->Path() / "dimensadocs.pdf"), std::string("x\n"));
+}
+
+void FilesTest::launchReportsFailure() {
+    const fs::path path = root_ / "work" / "manual.pdf";
+    WriteBytes(path, "%PDF");
+    FolderItem file(path);
+    std::string launchedPath;
+    SetLaunchRecorder([&](const std::string& p) {
+        launchedPath = p;
+        return false;   // no application could open it
+    });
+    file.Launch(true);
+    QCOMPARE(launchedPath, path.string());
+    QVERIFY(file.LastErrorCode() != 0);
+
+    SetLaunchRecorder([](const std::string&) { return true; });
+    file.Launch(false);
+    QCOMPARE(file.LastErrorCode(), Integer(0));
+
+    FolderItem missing(root_ / "work" / "missing.pdf");
+    missing.Launch(true);
+    QVERIFY(missing.LastErrorCode() != 0);
+}
+
+// ----- File types --------------------------------------------------------------------------
+
+void FilesTest::fileTypesRegistered() {
+    FileTypes::Initialize();
+    const auto types = RegisteredFileTypes();
+    QCOMPARE(types.size(), std::size_t(2));
+    QCOMPARE(types[0]->Name, std::string("text"));
+    QCOMPARE(types[1]->Name, std::string("myprefs"));
+    QCOMPARE(FileTypes::pText, types[0]);
+    QCOMPARE(FileTypes::pMyprefs, types[1]);
+
+    const FileType* text = FindFileType("text");
+    QVERIFY(text);
+    QCOMPARE(text->MacType, std::string("TEXT"));
+    QCOMPARE(text->MacCreator, std::string("R*ch"));
+    const FileType* prefs = FindFileType("myprefs");
+    QVERIFY(prefs);
+    QCOMPARE(prefs->MacType, std::string("pref"));
+    QCOMPARE(prefs->MacCreator, std::string("Dmsa"));
+    for (const FileType* t : {text, prefs}) {
+        QCOMPARE(t->Extensions, std::string());
+        QCOMPARE(t->MimeType, std::string());
+        QCOMPARE(t->ConformsTo, std::string());
+        QVERIFY(t->Imported);
+    }
+    QVERIFY(!FindFileType("MyPrefs"));   // names match exactly
+    QVERIFY(!FindFileType(""));
+
+    // Registering again changes nothing: still two types, same objects.
+    FileTypes::Initialize();
+    QCOMPARE(RegisteredFileTypes().size(), std::size_t(2));
+    QCOMPARE(FindFileType("myprefs"), prefs);
+}
+
+void FilesTest::createdFileCarriesMacCodes() {
+    FileTypes::Initialize();
+    auto prefsFolder = SpecialFolder::Preferences();
+    QVERIFY(prefsFolder);
+    FolderItem file = prefsFolder->Child("Dimensa Preferences");
+    auto out = file.CreateBinaryFile("myprefs");
+    QVERIFY(out);
+    out->WriteInt32(0);
+    QVERIFY(out->Close());
+    QCOMPARE(file.Name(), std::string("Dimensa Preferences"));   // no extension
+
+    char value[16] = {};
+    const ssize_t n = getxattr(file.Path().c_str(), "user.dimensa.mactype", value, sizeof value);
+    if (n < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP))
+        QSKIP("this file system keeps no user attributes");
+    QCOMPARE(std::string(value, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), std::string("pref"));
+    const ssize_t m = getxattr(file.Path().c_str(), "user.dimensa.maccreator", value, sizeof value);
+    QCOMPARE(std::string(value, static_cast<std::size_t>(std::max<ssize_t>(m, 0))), std::string("Dmsa"));
+}
+
+QTEST_GUILESS_MAIN(FilesTest)
+#include "files_test.moc"
