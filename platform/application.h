@@ -42,6 +42,8 @@ public:
     void RaiseClose();
 
     FolderItem ExecutableFile() const;
+    // The version the program was built as; set once by the start-up code.
+    void SetVersion(Integer major, Integer minor, Integer bug);
     std::string Version() const;
     Integer MajorVersion() const;
     Integer MinorVersion() const;
@@ -52,12 +54,21 @@ protected:
     virtual void Event_Close() {}
 
 private:
+    friend class Window;
+    // The last open window has closed: a program without a window has no menu left to quit
+    // from, so it quits (once it has opened).
+    void LastWindowClosed();
     MenuBar* menuBar_ = nullptr;
     std::map<std::string, std::function<bool(Integer)>> menuHandlers_;
     bool opened_ = false;
     bool closed_ = false;
     bool quitting_ = false;
+    Integer major_ = 0, minor_ = 0, bug_ = 0;
 };
 
 // Prepares the toolkit (the Qt application object) before anything else; call first in main.
+// argc and argv must outlive the toolkit. Tests whose harness made the toolkit's object call it
+// too: it then only gives the program its look.
 void PlatformInit(int& argc, char** argv);
+// Ends the toolkit made by PlatformInit; call last, after the application object is gone.
+void PlatformShutdown();

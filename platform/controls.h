@@ -16,6 +16,7 @@
 class Window;
 class QWidget;
 class QObject;
+class QTimer;
 
 class Control {
 public:
@@ -54,10 +55,20 @@ public:
 protected:
     Control(Window& owner, QWidget* widget);
     QWidget* widget_;   // owned by the window's content widget
+    // The context of the control's connections and its event filter (a child of the widget,
+    // or of the window's content for a control without one).
+    QObject* Agent() const { return agent_; }
+    // Called once the window has created every control and bound their events, before the
+    // Open events.
+    virtual void WindowBuilt() {}
 
 private:
     friend class Window;
     Window* owner_;
+    QObject* agent_ = nullptr;
+    Integer tabIndex_ = 0;
+    bool tabStop_ = true;
+    bool enabled_ = true;
     std::string name_;
     Integer index_ = kNoIndex;
     bool visible_ = true;
@@ -71,6 +82,11 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);   // plain text, never rich text
     void Apply(const LayoutEntry& entry) override;
+
+private:
+    Integer align_ = 0;
+    bool multiline_ = false;
+    void UpdateAlignment();
 };
 
 class PushButton : public Control {
@@ -83,6 +99,10 @@ public:
     void Push();                                 // as a click: raises Action
     std::function<void(PushButton&)> Action;
     void Apply(const LayoutEntry& entry) override;
+
+private:
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 class CheckBox : public Control {
@@ -93,6 +113,9 @@ public:
     void SetValue(bool value);                   // raises Action when the value changes
     std::function<void(CheckBox&)> Action;
     void Apply(const LayoutEntry& entry) override;
+
+private:
+    bool value_ = false;
 };
 
 class TextField : public Control {
@@ -121,6 +144,9 @@ public:
     void Paste();
     void Clear();                                // deletes the selection
     void Apply(const LayoutEntry& entry) override;
+
+private:
+    bool settingText_ = false;
 };
 
 class PopupMenu : public Control {
@@ -137,11 +163,17 @@ public:
     std::string Text() const;                    // the selected row's text, "" for none
     std::function<void(PopupMenu&)> Change;      // the program's and the user's choices
     void Apply(const LayoutEntry& entry) override;
+
+private:
+    void ShowIndex();
+    Integer listIndex_ = -1;
+    Integer recordListIndex_ = -1;
 };
 
 class Listbox : public Control {
 public:
     explicit Listbox(Window& owner);
+    ~Listbox() override;
     Integer ColumnCount() const;
     void SetColumnCount(Integer count);
     // "40%,60%,0%" or "275,75,250,0": percentages of the list's width or points; 0 hides a
@@ -152,6 +184,7 @@ public:
     void AddRow(const std::string& firstCell);
     void DeleteAllRows();
     Integer ListCount() const;
+    Integer LastIndex() const;                   // the row added last, -1 when there is none
     // Cells can be read and written at any column, also beyond the visible ones; "" when unset.
     std::string Cell(Integer row, Integer column) const;
     void SetCell(Integer row, Integer column, const std::string& text);
@@ -165,6 +198,11 @@ public:
     // False lets the list select the clicked row.
     std::function<bool(Listbox&, Integer row, Integer column, Integer x, Integer y)> CellClick;
     void Apply(const LayoutEntry& entry) override;
+
+    struct Impl;   // the platform's model and view
+
+private:
+    std::unique_ptr<Impl> impl_;
 };
 
 // A non-visual timer. It does not run without an Action handler.
@@ -176,4 +214,15 @@ public:
     void SetMode(Integer mode);
     std::function<void(Timer&)> Action;
     void Apply(const LayoutEntry& entry) override;
+    ~Timer() override;
+
+protected:
+    void WindowBuilt() override;
+
+private:
+    void Restart();
+    Integer period_ = 1000;
+    Integer mode_ = 0;
+    bool built_ = false;
+    QTimer* timer_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 
 class QAction;
+class QMenu;
 
 class MenuItem {
 public:
@@ -39,8 +40,11 @@ public:
     MenuItem* Parent() const { return parent_; }
 
     QAction* Action() const;   // the platform's shared action (created on first use)
+    QMenu* Menu() const;       // for an item with children: the platform's shared menu
 
 private:
+    mutable QMenu* menu_ = nullptr;
+    bool removed_ = false;
     Kind kind_;
     MenuItem* parent_ = nullptr;
     std::vector<std::unique_ptr<MenuItem>> children_;

@@ -98,6 +98,13 @@ protected:
 
 private:
     friend class WindowWidget;
+    friend class Application;
+    // Deletes every window, open or waiting for deletion, without raising events: the end of
+    // the run (the application object's destructor).
+    static void DestroyAll();
+    void ApplyLocks();
+    void FinishLayout();
+    void SetTabOrder();
     static Window* FindOpen(std::type_index type);
     static void Register(std::type_index type, Window* window);
     void Adopt(std::unique_ptr<Control> control, const LayoutRecord& record);
@@ -110,4 +117,9 @@ private:
     std::type_index type_ = typeid(void);
     bool closed_ = false;
     bool visibleOnBuild_ = true;
+    // The window record's values; controls' locks are measured from the record's size.
+    Integer recordWidth_ = 64, recordHeight_ = 64;
+    Integer minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
+    bool resizeable_ = true, closeButton_ = true, minimizeButton_ = true, maximizeButton_ = false;
+    std::string title_;
 };

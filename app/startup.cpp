@@ -1,0 +1,45 @@
+#include "app/startup.h"
+
+#include "app/app.h"
+#include "app/file_types.h"
+#include "app/menu_bar.h"
+#include "platform/errors.h"
+
+void InitFileTypes() { FileTypes::Initialize(); }
+
+std::unique_ptr<App> NewAppInstance() {
+    auto app = std::make_unique<App>();
+    app->SetMenuBar(MenuBar1::instance());
+    return app;
+}
+
+void ApplicationAddMenuHandlers() {
+    App& a = app();
+    a.AddMenuHandler("AppleAboutDimensa", std::function<bool()>([&a] { return a.AppleAboutDimensa_Action(); }));
+    a.AddMenuHandler("AppleCheckForLatestVersion",
+                     std::function<bool(Integer)>([&a](Integer i) { return a.AppleCheckForLatestVersion_Action(i); }));
+    a.AddMenuHandler("GoToWebsite", std::function<bool(Integer)>([&a](Integer i) { return a.GoToWebsite_Action(i); }));
+    a.AddMenuHandler("WindowsSheetGauge", std::function<bool()>([&a] { return a.WindowsSheetGauge_Action(); }));
+    a.AddMenuHandler("WindowsWireGauge", std::function<bool()>([&a] { return a.WindowsWireGauge_Action(); }));
+    a.AddMenuHandler("WindowsConversions", std::function<bool()>([&a] { return a.WindowsConversions_Action(); }));
+    a.AddMenuHandler("WindowsConstants", std::function<bool()>([&a] { return a.WindowsConstants_Action(); }));
+    a.AddMenuHandler("WindowsBasisWeight", std::function<bool()>([&a] { return a.WindowsBasisWeight_Action(); }));
+    a.AddMenuHandler("EditPreferences", std::function<bool()>([&a] { return a.EditPreferences_Action(); }));
+    a.AddMenuHandler("WindowsFractions", std::function<bool()>([&a] { return a.WindowsFractions_Action(); }));
+    a.AddMenuHandler("WindowsSolids", std::function<bool()>([&a] { return a.WindowsSolids_Action(); }));
+    a.AddMenuHandler("WindowsThermalNoise", std::function<bool()>([&a] { return a.WindowsThermalNoise_Action(); }));
+    a.AddMenuHandler("HelpOpenHelp", std::function<bool()>([&a] { return a.HelpOpenHelp_Action(); }));
+}
+
+int RunDimensa(int argc, char** argv) {
+    PlatformInit(argc, argv);
+    int status = 1;
+    Guarded([&] {
+        InitFileTypes();
+        std::unique_ptr<App> application = NewAppInstance();
+        ApplicationAddMenuHandlers();
+        status = application->Run();
+    });
+    PlatformShutdown();
+    return status;
+}

@@ -1,0 +1,18 @@
+// Start-up and shut-down: the file types, the one application object with its menu bar, the
+// application-level menu bindings, then the event loop (whose first event is the
+// application's Open).
+#pragma once
+
+#include <memory>
+
+class App;
+
+// Registers the file types.
+void InitFileTypes();
+// Creates the application object and gives it the menu bar; it registers itself.
+std::unique_ptr<App> NewAppInstance();
+// Binds the application-level command names to the application object's handlers.
+void ApplicationAddMenuHandlers();
+
+// The whole life of the program; returns its exit status.
+int RunDimensa(int argc, char** argv);

@@ -1,0 +1,178 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/errors.h"
+#include "platform/qt_internal.h"
+#include "platform/window.h"
+
+namespace {
+
+Application* current = nullptr;
+std::unique_ptr<QApplication> ownedApp;
+QCoreApplication* configuredFor = nullptr;
+
+// Used when the toolkit is needed before (or without) PlatformInit, as in library tests.
+int fallbackArgc = 1;
+char fallbackName[] = "dimensa";
+char* fallbackArgv[] = {fallbackName, nullptr};
+
+}  // namespace
+
+namespace platform {
+
+QFont SystemFont() {
+    // One fixed face and size, so that every record's 20-point controls hold their text
+    // whatever the desktop's settings are.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void EnsureReady() {
+    if (!QCoreApplication::instance())
+        ownedApp = std::make_unique<QApplication>(fallbackArgc, fallbackArgv);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (configuredFor == app)
+        return;
+    configuredFor = app;
+    if (auto* gui = qobject_cast<QApplication*>(app)) {
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(fusion);
+        QApplication::setFont(SystemFont());
+        // Windows end through our own path (the last window closing quits once, with Close).
+        QApplication::setQuitOnLastWindowClosed(false);
+        QObject::connect(gui, &QApplication::focusChanged, gui, [] { UpdateMenuItems(false); });
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, gui,
+                         [] { UpdateMenuItems(false); });
+    }
+}
+
+}  // namespace platform
+
+void PlatformInit(int& argc, char** argv) {
+    if (!QCoreApplication::instance())
+        ownedApp = std::make_unique<QApplication>(argc, argv);
+    platform::EnsureReady();
+}
+
+void PlatformShutdown() {
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    configuredFor = nullptr;
+    ownedApp.reset();
+}
+
+Application::Application() { current = this; }
+
+Application::~Application() {
+    Window::DestroyAll();
+    if (current == this)
+        current = nullptr;
+}
+
+Application* Application::Current() { return current; }
+
+void Application::SetMenuBar(MenuBar& bar) { menuBar_ = &bar; }
+
+void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = [handler = std::move(handler)](Integer) { return handler ? handler() : false; };
+}
+
+void Application::AddMenuHandler(const std::string& itemName, std::function<bool(Integer)> handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Application::HasMenuHandler(const std::string& itemName) const {
+    auto it = menuHandlers_.find(itemName);
+    return it != menuHandlers_.end() && it->second;
+}
+
+bool Application::HandleMenu(const std::string& itemName, Integer index) {
+    auto it = menuHandlers_.find(itemName);
+    if (it == menuHandlers_.end() || !it->second)
+        return false;
+    return it->second(index);
+}
+
+void Application::RaiseOpen() {
+    if (opened_)
+        return;
+    opened_ = true;
+    if (!Guarded([this] { Event_Open(); })) {
+        // A start that failed half-way must not write its defaults over the user's settings:
+        // the program ends without its Close event.
+        closed_ = true;
+        quitting_ = true;
+        QCoreApplication::exit(1);
+    }
+}
+
+void Application::RaiseClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    Guarded([this] { Event_Close(); });
+}
+
+void Application::Quit() {
+    quitting_ = true;
+    RaiseClose();
+    QCoreApplication::quit();
+}
+
+void Application::LastWindowClosed() {
+    if (opened_ && !closed_)
+        Quit();
+}
+
+int Application::Run() {
+    platform::EnsureReady();
+    QCoreApplication* app = QCoreApplication::instance();
+    // However the loop ends (Quit, the last window, the session ending), Close runs once.
+    auto aboutToQuit = QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this] { RaiseClose(); });
+    QMetaObject::Connection commit;
+    if (auto* gui = qobject_cast<QGuiApplication*>(app)) {
+        commit = QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [this](QSessionManager&) {
+            RaiseClose();
+        });
+    }
+    QTimer::singleShot(0, app, [this] { RaiseOpen(); });
+    const int status = QCoreApplication::exec();
+    QObject::disconnect(aboutToQuit);
+    if (commit)
+        QObject::disconnect(commit);
+    RaiseClose();
+    return status;
+}
+
+FolderItem Application::ExecutableFile() const {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error && QCoreApplication::instance())
+        exe = std::filesystem::path(QCoreApplication::applicationFilePath().toStdString());
+    return FolderItem(exe);
+}
+
+void Application::SetVersion(Integer major, Integer minor, Integer bug) {
+    major_ = major;
+    minor_ = minor;
+    bug_ = bug;
+}
+
+std::string Application::Version() const {
+    return Str(major_) + "." + Str(minor_) + "." + Str(bug_);
+}
+
+Integer Application::MajorVersion() const { return major_; }
+Integer Application::MinorVersion() const { return minor_; }
+Integer Application::BugVersion() const { return bug_; }

@@ -1,0 +1,129 @@
+#include "platform/system.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+#include <QUrl>
+
+#include <sys/utsname.h>
+
+#include "platform/qt_internal.h"
+
+namespace {
+std::function<void(const std::string&)>& UrlRecorder() {
+    static std::function<void(const std::string&)> recorder;
+    return recorder;
+}
+std::function<bool(const std::string&)>& LaunchRecorder() {
+    static std::function<bool(const std::string&)> recorder;
+    return recorder;
+}
+std::optional<bool>& OnlineOverride() {
+    static std::optional<bool> online;
+    return online;
+}
+}  // namespace
+
+void SetURLRecorder(std::function<void(const std::string&)> recorder) {
+    UrlRecorder() = std::move(recorder);
+}
+void SetLaunchRecorder(std::function<bool(const std::string& path)> recorder) {
+    LaunchRecorder() = std::move(recorder);
+}
+void SetOnlineOverride(std::optional<bool> online) { OnlineOverride() = online; }
+
+void SetClipboardText(const std::string& text) {
+    platform::EnsureReady();
+    QGuiApplication::clipboard()->setText(platform::ToQ(text));
+}
+
+std::string ClipboardText() {
+    platform::EnsureReady();
+    return platform::FromQ(QGuiApplication::clipboard()->text());
+}
+
+void ShowURL(const std::string& url) {
+    if (UrlRecorder()) {
+        UrlRecorder()(url);
+        return;
+    }
+    // The address is handed over as it stands: tolerant parsing keeps what the caller built.
+    QDesktopServices::openUrl(QUrl(platform::ToQ(url), QUrl::TolerantMode));
+}
+
+bool LaunchFile(const std::string& path) {
+    if (LaunchRecorder())
+        return LaunchRecorder()(path);
+    platform::EnsureReady();
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ToQ(path)));
+}
+
+namespace {
+
+// Any interface that is up and running, not loopback, with an address.
+bool AnyInterfaceUp() {
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& i : interfaces) {
+        const auto flags = i.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning) ||
+            flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        if (!i.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsOnline() {
+    if (OnlineOverride())
+        return *OnlineOverride();
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        platform::EnsureReady();
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    }
+    {
+        if (QNetworkInformation* info = QNetworkInformation::instance()) {
+            const auto reach = info->reachability();
+            if (reach != QNetworkInformation::Reachability::Unknown)
+                return reach == QNetworkInformation::Reachability::Online ||
+                       reach == QNetworkInformation::Reachability::Site;
+        }
+    }
+    return AnyInterfaceUp();
+}
+
+std::optional<OSVersion> SystemVersion() {
+    struct utsname names {};
+    if (uname(&names) != 0)
+        return std::nullopt;
+    // "6.1.0-18-amd64": up to three numbers separated by dots, each ending at the first
+    // character that is not a digit.
+    OSVersion version;
+    int* parts[3] = {&version.major, &version.minor, &version.bug};
+    const char* p = names.release;
+    int found = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (*p < '0' || *p > '9')
+            break;
+        long value = 0;
+        while (*p >= '0' && *p <= '9') {
+            if (value < 100000000)
+                value = value * 10 + (*p - '0');
+            ++p;
+        }
+        *parts[i] = static_cast<int>(value);
+        ++found;
+        if (*p != '.')
+            break;
+        ++p;
+    }
+    if (found == 0)
+        return std::nullopt;
+    return version;
+}
