@@ -1,7 +1,13 @@
 #include "prefs/prefs_file.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
+
+namespace {
+// Far beyond any record (40,920 bytes at most): anything larger is not a preferences file.
+constexpr std::uintmax_t kLargestPrefsFile = 1024 * 1024;
+}  // namespace
 
 std::optional<FolderItem> PrefsFile() {
     auto folder = SpecialFolder::Preferences();
@@ -11,10 +17,13 @@ std::optional<FolderItem> PrefsFile() {
 }
 
 void ReadPrefsFile(const FolderItem& file, PrefsValues& values) {
-    // Only a regular file: opening a pipe or a device in its place could block the start or
-    // read without end.
+    // Only a regular file of a sensible size: a pipe or a device in its place could block the
+    // start, and a huge file would be read whole for the few hundred bytes that matter.
     std::error_code error;
     if (!std::filesystem::is_regular_file(file.Path(), error))
+        return;
+    const auto size = std::filesystem::file_size(file.Path(), error);
+    if (error || size > kLargestPrefsFile)
         return;
     auto stream = file.OpenAsBinaryFile();
     if (!stream)

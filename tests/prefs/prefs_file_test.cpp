@@ -1,0 +1,177 @@
+// The preferences file on disk: what is written, what odd files read as, and that a write that
+// does not finish never costs the old file. The preferences folder points into a scratch folder.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "prefs/prefs_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    QFile f(QString::fromStdString(path.string()));
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    QFile f(QString::fromStdString(path.string()));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+QStringList Entries(const fs::path& folder) {
+    return QDir(QString::fromStdString(folder.string()))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+class PrefsFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fileInThePreferencesFolder();
+    void writtenAndReadBack();
+    void oddFiles_data();
+    void oddFiles();
+    void interruptedWriteKeepsTheOldFile();
+    void failedWriteKeepsWhatIsThere();
+    void missingFolderIsCreated();
+
+private:
+    std::unique_ptr<QTemporaryDir> scratch_;
+    fs::path config_;
+};
+
+void PrefsFileTest::init() {
+    scratch_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch_->isValid());
+    const fs::path root = scratch_->path().toStdString();
+    config_ = root / "config";
+    qputenv("HOME", QByteArray::fromStdString((root / "home").string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_.string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((root / "run").string()));
+}
+
+void PrefsFileTest::cleanup() { scratch_.reset(); }
+
+void PrefsFileTest::fileInThePreferencesFolder() {
+    const auto file = PrefsFile();
+    QVERIFY(file);
+    QCOMPARE(file->Path(), config_ / "Dimensa Preferences");
+    QVERIFY(!file->Exists());
+}
+
+void PrefsFileTest::writtenAndReadBack() {
+    const auto file = PrefsFile();
+    QVERIFY(file);
+    QVERIFY(WritePrefsFile(*file, PrefsValues{true, 33}));
+    const std::string bytes = ReadBytes(file->Path());
+    QCOMPARE(bytes.size(), std::size_t{40410});
+    QCOMPARE(bytes.substr(402, 8), std::string("\x00\x00\x11\xF0\x00\x00\x00\x21", 8));
+    QCOMPARE(Entries(config_), QStringList{"Dimensa Preferences"});
+
+    PrefsValues values;
+    ReadPrefsFile(*file, values);
+    QCOMPARE(values.noUpdateCheck, true);
+    QCOMPARE(values.lastUpdateCheckVersion, Integer{33});
+}
+
+void PrefsFileTest::oddFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("cut inside the flag") << "cut";
+    QTest::newRow("random bytes") << "random";
+    QTest::newRow("folder in its place") << "folder";
+    QTest::newRow("pipe in its place") << "fifo";
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("huge file") << "huge";
+    QTest::newRow("link pointing nowhere") << "dangling";
+}
+
+// Each starts with the defaults, and returns (a pipe must not block the start).
+void PrefsFileTest::oddFiles() {
+    QFETCH(QString, kind);
+    QVERIFY(fs::create_directories(config_));
+    const fs::path path = config_ / "Dimensa Preferences";
+    if (kind == "empty") {
+        WriteBytes(path, "");
+    } else if (kind == "cut") {
+        WriteBytes(path, EncodePrefs(PrefsValues{true, 33}).substr(0, 404));
+    } else if (kind == "random") {
+        std::mt19937 random(7);
+        std::string bytes(401, '\0');
+        for (auto& b : bytes)
+            b = static_cast<char>(random() & 0xFF);
+        WriteBytes(path, bytes);
+    } else if (kind == "folder") {
+        fs::create_directory(path);
+    } else if (kind == "fifo") {
+        QCOMPARE(mkfifo(path.c_str(), 0600), 0);
+    } else if (kind == "device") {
+        fs::create_symlink("/dev/zero", path);
+    } else if (kind == "huge") {
+        // A record that says "check off, 33" at the start of a file far too big to be ours.
+        WriteBytes(path, EncodePrefs(PrefsValues{true, 33}));
+        fs::resize_file(path, 64 * 1024 * 1024);
+    } else if (kind == "dangling") {
+        fs::create_symlink(config_ / "nowhere", path);
+    }
+    PrefsValues values;
+    ReadPrefsFile(FolderItem(path), values);
+    QCOMPARE(values.noUpdateCheck, false);
+    QCOMPARE(values.lastUpdateCheckVersion, Integer{0});
+}
+
+// A write that ends before its rename (a crash, a full disk) leaves the old file whole.
+void PrefsFileTest::interruptedWriteKeepsTheOldFile() {
+    auto file = PrefsFile();
+    QVERIFY(file);
+    QVERIFY(WritePrefsFile(*file, PrefsValues{true, 33}));
+    const std::string before = ReadBytes(file->Path());
+    {
+        auto stream = file->CreateBinaryFile("myprefs");
+        QVERIFY(stream);
+        stream->Write(EncodePrefs(PrefsValues{false, 400}).substr(0, 404));
+        // Dropped without Close, as when the program dies mid-write.
+    }
+    QCOMPARE(ReadBytes(file->Path()), before);
+    QCOMPARE(Entries(config_), QStringList{"Dimensa Preferences"});
+    PrefsValues values;
+    ReadPrefsFile(*file, values);
+    QCOMPARE(values.noUpdateCheck, true);
+    QCOMPARE(values.lastUpdateCheckVersion, Integer{33});
+}
+
+void PrefsFileTest::failedWriteKeepsWhatIsThere() {
+    QVERIFY(fs::create_directories(config_ / "Dimensa Preferences" / "inside"));
+    QVERIFY(!WritePrefsFile(FolderItem(config_ / "Dimensa Preferences"), PrefsValues{true, 1}));
+    QVERIFY(fs::is_directory(config_ / "Dimensa Preferences" / "inside"));
+    QCOMPARE(Entries(config_), QStringList{"Dimensa Preferences"});
+}
+
+void PrefsFileTest::missingFolderIsCreated() {
+    QVERIFY(!fs::exists(config_));
+    const auto file = PrefsFile();
+    QVERIFY(file);
+    QVERIFY(WritePrefsFile(*file, PrefsValues{}));
+    QCOMPARE(ReadBytes(config_ / "Dimensa Preferences"), std::string(40410, '\0'));
+}
+
+QTEST_APPLESS_MAIN(PrefsFileTest)
+#include "prefs_file_test.moc"
