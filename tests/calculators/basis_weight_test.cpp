@@ -48,6 +48,8 @@ private slots:
     void eachReamRowItsOwnMultiplier_data();
     void eachReamRowItsOwnMultiplier();
     void noUnitWritesNothing();
+    void onTheFullCatalogue_data();
+    void onTheFullCatalogue();
 };
 
 void BasisWeightTest::calculate_data() {
@@ -161,6 +163,48 @@ void BasisWeightTest::noUnitWritesNothing() {
     QCOMPARE(basis_weight::CalcValues(*c, -1, "micrometer", "20", "", "1").field, Field::None);
     QCOMPARE(basis_weight::CalcValues(*c, 0, "", "20", "", "1").field, Field::None);
     QCOMPARE(basis_weight::CalcValues(*c, 0, "furlong", "20", "", "1").field, Field::None);
+}
+
+// The pop-ups' rows and the worked values on the catalogue the program builds.
+void BasisWeightTest::onTheFullCatalogue_data() {
+    QTest::addColumn<qint64>("basisRow");
+    QTest::addColumn<QString>("thicknessUnit");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<QString>("thickness");
+    QTest::newRow("on opening") << qint64(0) << "centimeter" << "2" << "1" << "0.0002";
+    QTest::newRow("80 g/m2 in um") << qint64(0) << "micrometer" << "80" << "0.8" << "100";
+    QTest::newRow("in mm") << qint64(0) << "millimeter" << "80" << "0.8" << "0.1";
+    QTest::newRow("lb/3000 ft^2") << qint64(21) << "micrometer" << "20" << "1" << "32.6";
+    QTest::newRow("lb/3300 ft^2") << qint64(22) << "micrometer" << "20" << "1" << "29.6";
+    QTest::newRow("pounds per 3300 square feet") << qint64(7) << "micrometer" << "20" << "1"
+                                                  << "29.6";
+    QTest::newRow("ounces per square yard") << qint64(12) << "inch" << "3" << "1"
+                                            << "0.00400512";
+}
+
+void BasisWeightTest::onTheFullCatalogue() {
+    QFETCH(qint64, basisRow);
+    QFETCH(QString, thicknessUnit);
+    QFETCH(QString, weight);
+    QFETCH(QString, density);
+    auto c = std::make_unique<Catalogue>();
+    c->InitConversionStuff();
+
+    const basis_weight::UnitRows rows = basis_weight::PopupRows(*c);
+    QCOMPARE(rows.basis.size(), std::size_t(23));
+    QCOMPARE(rows.thickness.size(), std::size_t(297));
+    QCOMPARE(rows.basis.front(), std::string("grams per square meter"));
+    QCOMPARE(rows.basis[21], std::string("pounds per ream"));
+    QCOMPARE(rows.basis[22], std::string("pounds per ream"));
+    QCOMPARE(rows.thickness[31], std::string("centimeter"));
+    QCOMPARE(basis_weight::BasisRecord(*c, 0), Integer(734));
+    QCOMPARE(basis_weight::BasisRecord(*c, 22), Integer(756));
+
+    const basis_weight::Result r = basis_weight::CalcValues(
+        *c, basisRow, thicknessUnit.toStdString(), weight.toStdString(), "", density.toStdString());
+    QCOMPARE(r.field, Field::Thickness);
+    QTEST(QString::fromStdString(r.text), "thickness");
 }
 
 QTEST_APPLESS_MAIN(BasisWeightTest)
