@@ -82,7 +82,11 @@ Application::~Application() {
 
 Application* Application::Current() { return current; }
 
-void Application::SetMenuBar(MenuBar& bar) { menuBar_ = &bar; }
+void Application::SetMenuBar(MenuBar& bar) {
+    menuBar_ = &bar;
+    platform::EnsureReady();
+    platform::RealizeMenus(bar);
+}
 
 void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
     menuHandlers_[itemName] = [handler = std::move(handler)](Integer) { return handler ? handler() : false; };
@@ -113,7 +117,8 @@ void Application::RaiseOpen() {
         // the program ends without its Close event.
         closed_ = true;
         quitting_ = true;
-        QCoreApplication::exit(1);
+        if (running_)
+            QCoreApplication::exit(1);
     }
 }
 
@@ -127,7 +132,10 @@ void Application::RaiseClose() {
 void Application::Quit() {
     quitting_ = true;
     RaiseClose();
-    QCoreApplication::quit();
+    // Outside the loop (tests driving the application) there is no loop to end; asking Qt
+    // anyway would make every later modal loop return at once.
+    if (running_)
+        QCoreApplication::quit();
 }
 
 void Application::LastWindowClosed() {
@@ -147,7 +155,9 @@ int Application::Run() {
         });
     }
     QTimer::singleShot(0, app, [this] { RaiseOpen(); });
+    running_ = true;
     const int status = QCoreApplication::exec();
+    running_ = false;
     QObject::disconnect(aboutToQuit);
     if (commit)
         QObject::disconnect(commit);

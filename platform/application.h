@@ -63,6 +63,7 @@ private:
     bool opened_ = false;
     bool closed_ = false;
     bool quitting_ = false;
+    bool running_ = false;   // inside Run's event loop
     Integer major_ = 0, minor_ = 0, bug_ = 0;
 };
 

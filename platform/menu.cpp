@@ -279,6 +279,11 @@ MenuBar::MenuBar() = default;
 
 namespace platform {
 
+void RealizeMenus(MenuBar& bar) {
+    Realize(bar);
+    UpdateMenuItems(false);
+}
+
 void AttachMenus(QMenuBar& qbar) {
     qbar.setNativeMenuBar(false);
     Application* app = Application::Current();

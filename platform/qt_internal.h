@@ -56,6 +56,8 @@ void UnregisterControlWidget(QWidget* widget);
 
 // Menus: the one realised set of QMenus for the application's bar, shown by every window.
 void AttachMenus(QMenuBar& bar);
+// Builds the shared menus of a bar (once).
+void RealizeMenus(MenuBar& bar);
 // Recomputes every action's enabled state for the front window and the focus.
 void UpdateMenuItems(bool raiseEnableEvent);
 // Carries out a command as if its item had been chosen.
