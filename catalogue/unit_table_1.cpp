@@ -279,7 +279,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "chinese foot", "", 3, 0},  // chi of 1/3 m
     {12, "chinese inch", "", 30, 0},  // cun, a tenth of the chi
     {12, "chinese mile", "", 0.002, 0},  // li of 500 m
-    {12, "chinese yard", "", 1, 0},  // one metre, the market-system "yard" (gongchi)
+    {12, "chinese yard", "", 1.09361, 0},  // ma, the English yard as used in China
     {12, "city block [East U.S.]", "", 0.0124274, 0},  // Manhattan street block, 20 to the mile
     {12, "city block [Midwest U.S.]", "", 0.00497097, 0},  // Chicago grid block, 8 to the mile
     {12, "city block [South, West U.S.]", "", 0.00994194, 0},  // block of 330 feet, 16 to the mile
@@ -296,7 +296,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "didot point", "", 2659.57, 0},  // usual definition: Didot point of 0.376 mm
     {12, "digit", "", 52.4934, 0},  // finger breadth of 3/4 inch
     {12, "diraa [Egypt]", "", 1.72414, 0},  // Egyptian dhira' baladi of 58 cm
-    {12, "dong [Vietnam]", "", 416.667, 0},  // dong of 2.4 mm
+    {12, "dong [Vietnam]", "", 416.667, 0},  // Vietnamese dong of 2.4 mm
     {12, "douzième [watchmaking]", "", 5319.55, 0},  // twelfth of the ligne (of the pied du roi)
     {12, "douzième [print]", "", 2659.78, 0},  // twelfth of the Fournier/Didot point
     {12, "dra [Iraq]", "", 1.34228, 0},
@@ -331,7 +331,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "foot [Netherlands]", "ft", 3.53195, 0},  // Amsterdam voet of 28.313 cm
     {12, "foot [Rome]", "ft", 3.37838, 0},  // Roman pes of 29.6 cm
     {12, "foot [survey]", "ft", 3.28083, 0},
-    {12, "football field [Canada]", "", 0.01, 0},  // CFL field, 110 yards goal line to goal line is 100.584 m; chosen: 110 yards
+    {12, "football field [Canada]", "", 0.00994194, 0},  // Canadian field of 110 yards between goal lines
     {12, "football field [U.S.]", "", 0.0109361, 0},  // 100 yards goal line to goal line
     {12, "furlong", "fur", 0.00497097, 0},
     {12, "fuss [German]", "", 3.18624, 0},  // Prussian fuss of 31.385 cm
@@ -357,7 +357,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "kilometer", "km", 0.001, 0},
     {12, "kiloparsec", "", 3.24078e-20, 0},
     {12, "kiloyard", "", 0.00109361, 0},
-    {12, "kind", "", 1, 0},  // Vietnamese thuoc (metre)
+    {12, "kind", "", 1, 0},  // taken as the Cambodian muoi (mot thuoc) of 1 m
     {12, "klafter [Austria]", "", 0.527287, 0},  // Vienna klafter of 6 Vienna feet
     {12, "klafter [Switzerland]", "", 0.555556, 0},  // Swiss klafter of 6 feet of 30 cm
     {12, "klick", "", 0.001, 0},
@@ -515,7 +515,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "toise", "", 0.513074, 0},
     {12, "township", "", 0.000103562, 0},  // side of a U.S. survey township
     {12, "t'sun", "", 30, 0},  // cun of 1/30 m
-    {12, "tu", "", 3, 0},  // Vietnamese thuoc of 1/3 m? chosen: Chinese chi
+    {12, "tu", "", 6.2049e-6, 0},  // Chinese tu of 250 li of 2115 feet (19th-century li)
     {12, "twain", "", 0.273403, 0},  // two fathoms
     {12, "twip", "", 56692.9, 0},
     {12, "U", "", 22.4972, 0},

@@ -634,7 +634,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {50, "acre foot", "", 0.000810713, 0},
     {50, "acre foot [US survey]", "", 0.000810708, 0},  // U.S. survey acre foot
     {50, "acre inch", "", 0.00972856, 0},
-    {50, "barrel (US dry)", "barrel (US dry)", 5.40525, 0},
+    {50, "barrel (US dry)", "barrel (US dry)", 8.64849, 0},  // U.S. dry barrel of 7056 cubic inches
     {50, "barrel (US federal)", "barrel (US federal)", 8.52168, 0},  // U.S. federal (beer) barrel of 31 gallons
     {50, "barrel (US liq)", "barrel (US liq)", 8.38641, 0},
     {50, "barrel (US petroleum)", "barrel (US petroleum)", 6.28982, 0},
