@@ -1,0 +1,273 @@
+// The Solids window as a user works it: choosing solids, typing sizes, pressing Calculate and
+// reading the entries and messages.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "solids/volume_calculator.h"
+#include "tests/support/test_app.h"
+
+namespace {
+
+constexpr const char* kNoBlank =
+    "You must leave at least one entry, the one you wish to be calculated, blank.";
+constexpr const char* kTwoBlanks =
+    "You may only leave one entry blank, the one you wish to be calculated.";
+
+VolumeCalculator& Solids() { return VolumeCalculator::instance(); }
+
+}  // namespace
+
+class VolumeCalculatorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensOnBarrel();
+    void choosingSolidsShowsTheirFields_data();
+    void choosingSolidsShowsTheirFields();
+    void switchingKeepsTypedTexts();
+    void calculateFillsTheBlankField_data();
+    void calculateFillsTheBlankField();
+    void blankCountMessages_data();
+    void blankCountMessages();
+    void solverMessageThenWriteBack();
+    void reopenedWindowStartsAfresh();
+
+private:
+    // Picks a solid with the keyboard, as a user steps through the pop-up.
+    void Choose(const std::string& solid);
+    void Type(Integer field, const QString& text);
+    QString EntryText(Integer field) const;
+    void PressCalculate();
+
+    std::unique_ptr<TestApp> app_;
+};
+
+// Every test starts from Windows > Solids in a fresh application.
+void VolumeCalculatorTest::init() {
+    app_ = std::make_unique<TestApp>();
+    QVERIFY(TestApp::Choose("WindowsSolids"));
+    QVERIFY(Window::IsOpen<VolumeCalculator>());
+}
+
+void VolumeCalculatorTest::cleanup() { app_.reset(); }
+
+void VolumeCalculatorTest::Choose(const std::string& solid) {
+    VolumeCalculator& w = Solids();
+    PopupMenu& popup = w.PopupSolid();
+    auto* box = qobject_cast<QComboBox*>(popup.Widget());
+    QVERIFY(box);
+    box->setFocus();
+    for (int guard = 0; guard < 40 && popup.Text() != solid; ++guard) {
+        Integer target = -1;
+        for (Integer row = 0; row < popup.ListCount(); ++row)
+            if (popup.List(row) == solid)
+                target = row;
+        QVERIFY2(target >= 0, solid.c_str());
+        QTest::keyClick(box, target > popup.ListIndex() ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QCOMPARE(popup.Text(), solid);
+}
+
+void VolumeCalculatorTest::Type(Integer field, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(Solids().EditEntry(field).Widget());
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+QString VolumeCalculatorTest::EntryText(Integer field) const {
+    return QString::fromStdString(VolumeCalculator::instance().EditEntry(field).Text());
+}
+
+void VolumeCalculatorTest::PressCalculate() {
+    QTest::mouseClick(Solids().PushButton1().Widget(), Qt::LeftButton);
+}
+
+void VolumeCalculatorTest::opensOnBarrel() {
+    VolumeCalculator& w = Solids();
+    QCOMPARE(w.Title(), std::string("Calculate the Volume of Solids"));
+    QCOMPARE(w.Width(), 420);
+    QCOMPARE(w.Height(), 300);
+    QCOMPARE(w.PopupSolid().Text(), std::string("Barrel"));
+    QCOMPARE(w.PopupSolid().ListCount(), 15);
+    QCOMPARE(w.PushButton1().Caption(), std::string("Calculate"));
+    const char* captions[] = {"Radius 1", "Radius 2", "Height", "Volume"};
+    for (Integer i = 0; i < 8; ++i) {
+        QCOMPARE(w.StaticField(i).Index(), i);
+        QCOMPARE(w.EditEntry(i).Index(), i);
+        QCOMPARE(w.EditEntry(i).Top(), 54 + 25 * i);
+        QCOMPARE(w.EditEntry(i).Text(), std::string());
+        QCOMPARE(w.EditEntry(i).Visible(), i < 4);
+        QCOMPARE(w.StaticField(i).Visible(), i < 4);
+        if (i < 4)
+            QCOMPARE(w.StaticField(i).Text(), std::string(captions[i]));
+    }
+}
+
+void VolumeCalculatorTest::choosingSolidsShowsTheirFields_data() {
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("cube") << "Cube" << QStringList{"Side", "Volume"};
+    QTest::newRow("single ended") << "Single Ended Hemispherical Cylinder"
+                                  << QStringList{"Radius", "Length", "Volume"};
+    QTest::newRow("toroid") << "Toroid" << QStringList{"Diameter", "Thickness", "Volume"};
+    QTest::newRow("trapezoid") << "Trapezoid"
+                               << QStringList{"Base 1", "Base 2", "Height", "Length", "Volume"};
+    QTest::newRow("wedge") << "Wedge"
+                           << QStringList{"Height", "Base A", "Base B", "Length C", "Volume"};
+    QTest::newRow("barrel again") << "Barrel"
+                                  << QStringList{"Radius 1", "Radius 2", "Height", "Volume"};
+}
+
+void VolumeCalculatorTest::choosingSolidsShowsTheirFields() {
+    QFETCH(QString, solid);
+    QFETCH(QStringList, captions);
+    Choose("Wedge");
+    Choose(solid.toStdString());
+    VolumeCalculator& w = Solids();
+    for (Integer i = 0; i < 8; ++i) {
+        const bool shown = i < captions.size();
+        QCOMPARE(w.StaticField(i).Visible(), shown);
+        QCOMPARE(w.EditEntry(i).Visible(), shown);
+        if (shown)
+            QCOMPARE(QString::fromStdString(w.StaticField(i).Text()), captions[i]);
+    }
+}
+
+void VolumeCalculatorTest::switchingKeepsTypedTexts() {
+    Type(0, "2");
+    Type(1, "1");
+    Type(2, "3");
+    Choose("Cube");
+    QCOMPARE(EntryText(0), QString("2"));
+    QCOMPARE(EntryText(1), QString("1"));
+    QVERIFY(!Solids().EditEntry(2).Visible());
+    Choose("Barrel");
+    QCOMPARE(EntryText(2), QString("3"));
+    QCOMPARE(EntryText(3), QString());
+    // Choosing the solid already shown changes nothing either.
+    Solids().PopupSolid().SetListIndex(0);
+    QCOMPARE(EntryText(0), QString("2"));
+    QCOMPARE(EntryText(2), QString("3"));
+    QVERIFY(app_->messages.empty());
+}
+
+void VolumeCalculatorTest::calculateFillsTheBlankField_data() {
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("barrel volume") << "Barrel" << QStringList{"2", "1", "3", ""}
+                                   << QStringList{"2", "1", "3", "28.2743", "0", "0", "0", "0"};
+    QTest::newRow("barrel height, typed texts normalised")
+        << "Barrel" << QStringList{"2.50", "1", "", "28.2743"}
+        << QStringList{"2.5", "1", "2", "28.2743", "0", "0", "0", "0"};
+    QTest::newRow("space-only field reads as 0")
+        << "Cube" << QStringList{" ", ""} << QStringList{"0", "0", "0", "0", "0", "0", "0", "0"};
+    QTest::newRow("wedge length c")
+        << "Wedge" << QStringList{"3", "4", "2", "", "9"}
+        << QStringList{"3", "4", "2", "1", "9", "0", "0", "0"};
+    QTest::newRow("hemispherical ended cylinder radius")
+        << "Hemispherical Ended Cylinder" << QStringList{"", "300", "1.24355e+08"}
+        << QStringList{"250", "300", "1.24355e+08", "0", "0", "0", "0", "0"};
+    QTest::newRow("pyramid top of a full pyramid")
+        << "Pyramid" << QStringList{"", "3", "1", "1"}
+        << QStringList{"0", "3", "1", "1", "0", "0", "0", "0"};
+}
+
+void VolumeCalculatorTest::calculateFillsTheBlankField() {
+    QFETCH(QString, solid);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    Choose(solid.toStdString());
+    for (int i = 0; i < typed.size(); ++i)
+        Type(i, typed[i]);
+    PressCalculate();
+    QVERIFY2(app_->messages.empty(), app_->messages.empty() ? "" : app_->messages.front().c_str());
+    QStringList texts;
+    for (Integer i = 0; i < 8; ++i)
+        texts << EntryText(i);
+    QCOMPARE(texts, shown);
+}
+
+// Exactly one shown entry must be blank; otherwise a message and nothing changes.
+void VolumeCalculatorTest::blankCountMessages_data() {
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("none blank") << "Barrel" << QStringList{"2.50", "1", "3", "4"} << kNoBlank;
+    QTest::newRow("a space is not blank") << "Barrel" << QStringList{"2", " ", "3", "4"}
+                                          << kNoBlank;
+    QTest::newRow("two blank") << "Barrel" << QStringList{"2.50", "", "3", ""} << kTwoBlanks;
+    QTest::newRow("all blank") << "Wedge" << QStringList{"", "", "", "", ""} << kTwoBlanks;
+    // The hidden fields of a smaller solid are empty but never count.
+    QTest::newRow("none blank among the shown") << "Cube" << QStringList{"3", "27"} << kNoBlank;
+}
+
+void VolumeCalculatorTest::blankCountMessages() {
+    QFETCH(QString, solid);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    Choose(solid.toStdString());
+    for (int i = 0; i < typed.size(); ++i)
+        Type(i, typed[i]);
+    PressCalculate();
+    QCOMPARE(app_->messages.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(app_->messages.front()), message);
+    for (Integer i = 0; i < 8; ++i)
+        QCOMPARE(EntryText(i), i < typed.size() ? typed[static_cast<int>(i)] : QString());
+}
+
+// A solver's message is shown first; the entries are written back after it.
+void VolumeCalculatorTest::solverMessageThenWriteBack() {
+    Choose("Hollow Cylinder");
+    Type(0, "3");
+    Type(1, "2.0");
+    Type(2, "1");
+    Type(3, "");
+    PressCalculate();
+    QCOMPARE(app_->messages.size(), std::size_t{1});
+    QCOMPARE(app_->messages.front(),
+             std::string("The inner radius cannot be greater than the outer radius."));
+    QCOMPARE(EntryText(1), QString("2"));
+    QCOMPARE(EntryText(3), QString("0"));
+
+    app_->messages.clear();
+    Choose("Single Ended Hemispherical Cylinder");
+    Type(0, "");
+    Type(1, "-1e9");
+    Type(2, "1");
+    PressCalculate();
+    QCOMPARE(app_->messages.size(), std::size_t{1});
+    QCOMPARE(app_->messages.front(), std::string("Improper input values"));
+    QCOMPARE(EntryText(0), QString("-1"));
+}
+
+void VolumeCalculatorTest::reopenedWindowStartsAfresh() {
+    Choose("Sphere");
+    Type(0, "1");
+    VolumeCalculator* first = &VolumeCalculator::instance();
+    QVERIFY(TestApp::Choose("WindowsSolids"));
+    QCOMPARE(&VolumeCalculator::instance(), first);   // the open window, unchanged
+    QCOMPARE(first->PopupSolid().Text(), std::string("Sphere"));
+    QCOMPARE(EntryText(0), QString("1"));
+
+    TestApp::ShowAndActivate(*first);
+    QVERIFY(TestApp::Choose("FileClose"));
+    TestApp::SettleDeletes();
+    QVERIFY(!Window::IsOpen<VolumeCalculator>());
+    QVERIFY(TestApp::Choose("WindowsSolids"));
+    VolumeCalculator& second = Solids();
+    QCOMPARE(second.PopupSolid().Text(), std::string("Barrel"));
+    QCOMPARE(EntryText(0), QString());
+}
+
+QTEST_MAIN(VolumeCalculatorTest)
+#include "volume_calculator_test.moc"
