@@ -1,49 +1,9 @@
 // Number and unit drawing, through a Graphics that records every string drawn with its
-// position and size. Widths carry fractions (7.35 points a character at 12 points, 5.55 at 9)
-// so that the drawing position's dropped fractions show: "0.08206" ends at 49, not at 51.45.
+// position and size; its widths carry fractions, so "0.08206" ends at 49, not at 51.45.
 #include <QtTest>
 
-#include <string>
-#include <vector>
-
-#include "app/app.h"
 #include "browsers/text_drawing.h"
-
-namespace {
-
-class RecordingGraphics final : public Graphics {
-public:
-    explicit RecordingGraphics(double size = 12.0) : size_(size) {}
-
-    double TextSize() const override { return size_; }
-    void SetTextSize(double points) override { size_ = points; }
-    double StringWidth(std::string_view text) const override {
-        return static_cast<double>(Characters(text)) * (size_ * 0.6 + 0.15);
-    }
-    void DrawString(std::string_view text, double x, double y) override {
-        if (!drawn_.isEmpty())
-            drawn_ += "|";
-        drawn_ += QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) + "@" +
-                  QString::number(x) + "," + QString::number(y) + "/" + QString::number(size_);
-    }
-    double Width() const override { return 300; }
-    double Height() const override { return 20; }
-
-    // Every string drawn, as text@x,y/size joined by "|".
-    const QString& Drawn() const { return drawn_; }
-
-private:
-    static qsizetype Characters(std::string_view text) {
-        qsizetype n = 0;
-        for (unsigned char byte : text)
-            n += (byte & 0xC0) != 0x80;
-        return n;
-    }
-    double size_;
-    QString drawn_;
-};
-
-}  // namespace
+#include "tests/browsers/recording_graphics.h"
 
 class TextDrawingTest : public QObject {
     Q_OBJECT
@@ -54,7 +14,6 @@ private slots:
     void units();
     void normalCharactersKeepTheCallersSize();
     void valueThenUnitOnOneLine();
-    void appForwardsToTheDrawing();
 };
 
 void TextDrawingTest::numbers_data() {
@@ -177,14 +136,6 @@ void TextDrawingTest::valueThenUnitOnOneLine() {
     QCOMPARE(g.Drawn(), QString("3@4,20/12|.@11,20/12|2@18,20/12|8@25,20/12|0@32,20/12|"
                                 "8@39,20/12|4@46,20/12|  @53,20/12|f@67,20/12|t@74,20/12|"
                                 "/@81,20/12|s@88,20/12|e@95,20/12|c@102,20/12|2@109,17/9"));
-}
-
-void TextDrawingTest::appForwardsToTheDrawing() {
-    App application;
-    RecordingGraphics g;
-    QCOMPARE(application.DrawFormattedString(g, 0, 20, "1e+00"), Integer(64));
-    application.DrawUnitsFormattedString(g, 64, 20, "m^2 ");
-    QCOMPARE(g.Drawn(), QString("1@0,20/12| x 10@7,20/12|0@45,17/9|  @50,20/12|m@64,20/12|2@71,17/9"));
 }
 
 QTEST_MAIN(TextDrawingTest)
