@@ -765,7 +765,11 @@ std::vector<int> ColumnWidths(const std::string& spec, Integer columns, int avai
 }  // namespace
 
 void Listbox::Impl::ApplyColumnWidths() {
-    const int available = view->viewport()->width();
+    // The list's inner width, less the vertical scroll bar while it shows; measured from the
+    // list itself so that a list not yet on screen gets its final widths too.
+    int available = view->maximumViewportSize().width();
+    if (view->verticalScrollBar()->isVisibleTo(view))
+        available -= view->verticalScrollBar()->width();
     const std::vector<int> widths = ColumnWidths(this->widths, columns, available);
     for (std::size_t c = 0; c < widths.size(); ++c) {
         const int column = static_cast<int>(c);
@@ -798,12 +802,15 @@ Listbox::Listbox(Window& owner) : Control(owner, new QTreeView(platform::Content
     view->header()->hide();
 
     view->viewport()->installEventFilter(Agent());
-    static_cast<platform::ControlAgent*>(Agent())->filter = [this](QObject*, QEvent* event) {
+    view->installEventFilter(Agent());
+    static_cast<platform::ControlAgent*>(Agent())->filter = [this](QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Resize) {
             impl_->ApplyColumnWidths();
             return false;
         }
         if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        if (watched != impl_->view->viewport())
             return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || !CellClick)
