@@ -3,7 +3,6 @@
 // of a window.
 #pragma once
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -49,15 +48,21 @@ inline void Click(Window& window, const char* button) {
     QTest::mouseClick(Get<PushButton>(window, button).Widget(), Qt::LeftButton);
 }
 
-// Picks a row by typing the start of its name into the pop-up, then further rows down with
-// the arrow key.
+// Picks the first row named `text` (then `further` rows down) with the arrow keys, as a user
+// steps through the pop-up. Typing the name is no good: a blank opens the pop-up's list.
 inline void Choose(Window& window, const char* popup, const QString& text, int further = 0) {
-    QComboBox* combo = Combo(Get<PopupMenu>(window, popup));
+    PopupMenu& menu = Get<PopupMenu>(window, popup);
+    Integer target = -1;
+    for (Integer row = menu.ListCount() - 1; row >= 0; --row)
+        if (QString::fromStdString(menu.List(row)) == text)
+            target = row;
+    QVERIFY2(target >= 0, qPrintable(text));
+    target += further;
+    QComboBox* combo = Combo(menu);
     combo->setFocus();
-    combo->view()->keyboardSearch(QString());
-    QTest::keyClicks(combo, text);
-    for (int i = 0; i < further; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
+    for (Integer guard = menu.ListCount(); guard > 0 && menu.ListIndex() != target; --guard)
+        QTest::keyClick(combo, target > menu.ListIndex() ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(menu.ListIndex(), target);
 }
 
 // With DIMENSA_SCREENSHOTS set to a folder, saves the window as <name>.png there.
