@@ -24,14 +24,22 @@ std::string Str(double value);
 double Val(std::string_view text);
 
 // Pattern formatting for "##.####", "####.######", "-####.######", "0", "00", "0000" and alike.
+// Rounds half away from zero to the pattern's places after the point, taking the value as the
+// shortest decimal that reads back as it (so 0.12345 gives "0.1235" at four places). After the
+// point a "#" shows its digit unless it is a trailing zero, a "0" always shows; before the point
+// every digit shows, at least one, padded with zeros to the count of "0"s. One leading "-" for a
+// negative result, never "-0"; the separator is always "."; non-finite values as Str writes them.
 std::string Format(double value, std::string_view pattern);
 
+// Characters are counted from 1; a start below 1 counts as 1, and past the end gives "". A byte
+// that begins no valid UTF-8 sequence counts as one character of its own.
 Integer Len(std::string_view text);                                  // characters
 std::string Left(std::string_view text, Integer count);              // first count characters
 std::string Mid(std::string_view text, Integer start);               // from start (1-based) to the end
 std::string Mid(std::string_view text, Integer start, Integer count);
+// The index-th field (from 1) between separators; "" when there is no such field.
 std::string NthField(std::string_view text, std::string_view separator, Integer index);
-std::string Chr(Integer codePoint);                                   // one character as UTF-8
+std::string Chr(Integer codePoint);   // one character as UTF-8; "" for no Unicode scalar value
 
 // The line ending: what text files are written with, and what Return and Enter arrive as.
 inline const std::string EndOfLine = "\n";
