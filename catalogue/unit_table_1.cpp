@@ -298,7 +298,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "diraa [Egypt]", "", 1.72414, 0},  // Egyptian dhira' baladi of 58 cm
     {12, "dong [Vietnam]", "", 416.667, 0},  // Vietnamese dong of 2.4 mm
     {12, "douzième [watchmaking]", "", 5319.55, 0},  // twelfth of the ligne (of the pied du roi)
-    {12, "douzième [print]", "", 2659.78, 0},  // twelfth of the Fournier/Didot point
+    {12, "douzième [print]", "", 2659.78, 0},  // Didot point, a twelfth of the ligne
     {12, "dra [Iraq]", "", 1.34228, 0},
     {12, "dra [Russia]", "", 1.40607, 0},  // Russian arshin
     {12, "el [Dutch]", "", 1.44092, 0},  // Amsterdam el of 69.4 cm
@@ -376,7 +376,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "legua [Texas]", "", 0.00023622, 0},  // Texas league of 5000 Texas varas
     {12, "legua [Spanish, pre-1568]", "", 0.000179447, 0},  // old Castilian league of 4 Roman-style miles (5.573 km)
     {12, "legua [Spanish, post-1568]", "", 0.000239263, 0},  // Castilian legua of 5000 varas (1568)
-    {12, "li [ancient China]", "", 0.02405, 0},  // Qin-Han li of 1800 chi of 23.1 cm
+    {12, "li [ancient China]", "", 0.002405, 0},  // Qin-Han li of 1800 chi of 23.1 cm
     {12, "li [imperial China]", "", 0.00173611, 0},  // Qing li of 1800 chi of 32 cm
     {12, "li [modern China]", "", 0.002, 0},
     {12, "lieue [France]", "", 0.000256537, 0},  // lieue de Paris of 2000 toises
@@ -384,7 +384,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "lieue [France, nautical]", "", 0.000179986, 0},  // nautical lieue of 3 nautical miles
     {12, "light-year", "ly", 1.05702e-16, 0},
     {12, "ligne [France]", "", 443.296, 0},  // twelfth of the pouce
-    {12, "ligne [Swiss]", "", 400, 0},  // Swiss ligne, a tenth of the Swiss inch of 3 cm
+    {12, "ligne [Swiss]", "", 333.333, 0},  // Swiss Linie, a tenth of the Swiss Zoll of 3 cm
     {12, "line", "", 472.441, 0},
     {12, "line [small]", "", 1574.8, 0},  // button line of 1/40 inch
     {12, "link [Gunter, survey]", "", 4.97096, 0},  // a hundredth of the survey chain
