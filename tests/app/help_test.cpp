@@ -1,0 +1,127 @@
+// Open Help: the copy of the manual in the private temporary folder is written when it is
+// missing or differs from the shipped document, the document is read at most once per run,
+// and every failure shows "Could not display help".
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/help.h"
+#include "tests/support/test_app.h"
+
+namespace {
+
+const QByteArray kManual = QByteArray("%PDF-1.4 the manual \x00\xff bytes", 31);
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<none>");
+    return file.readAll();
+}
+
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openHelp_data() {
+        QTest::addColumn<QByteArray>("document");   // "<none>": no document shipped
+        QTest::addColumn<QByteArray>("copyBefore");  // "<none>": no copy yet
+        QTest::addColumn<bool>("launchWorks");
+        QTest::addColumn<QByteArray>("copyAfter");
+        QTest::addColumn<int>("launches");
+        QTest::addColumn<QString>("message");
+        const QByteArray none("<none>");
+        QTest::newRow("no copy") << kManual << none << true << kManual << 1 << "";
+        QTest::newRow("same copy") << kManual << kManual << true << kManual << 1 << "";
+        QTest::newRow("stale copy") << kManual << QByteArray("%PDF old manual") << true << kManual << 1 << "";
+        QTest::newRow("empty copy") << kManual << QByteArray("") << true << kManual << 1 << "";
+        QTest::newRow("missing document") << none << none << true << none << 0 << "Could not display help";
+        QTest::newRow("missing document keeps old copy")
+            << none << QByteArray("old") << true << QByteArray("old") << 0 << "Could not display help";
+        QTest::newRow("empty document") << QByteArray("") << none << true << none << 0 << "Could not display help";
+        QTest::newRow("failing launch") << kManual << none << false << kManual << 1 << "Could not display help";
+    }
+    void openHelp() {
+        QFETCH(QByteArray, document);
+        QFETCH(QByteArray, copyBefore);
+        QFETCH(bool, launchWorks);
+        QFETCH(QByteArray, copyAfter);
+        QFETCH(int, launches);
+        QFETCH(QString, message);
+        TestApp t;
+        t.launchSucceeds = launchWorks;
+        QTemporaryDir dir;
+        const QString docPath = dir.filePath("Dimensa Docs.pdf");
+        const QString tempPath = dir.filePath("tmp");
+        QDir().mkpath(tempPath);
+        if (document != "<none>")
+            WriteFile(docPath, document);
+        const QString copyPath = tempPath + "/dimensadocs.pdf";
+        if (copyBefore != "<none>")
+            WriteFile(copyPath, copyBefore);
+
+        HelpDocument docs(FolderItem(docPath.toStdString()));
+        OpenHelpDocument(docs, FolderItem(tempPath.toStdString()));
+        QCOMPARE(ReadFile(copyPath), copyAfter);
+        QCOMPARE(int(t.launches.size()), launches);
+        if (launches > 0)
+            QCOMPARE(QString::fromStdString(t.launches[0]), copyPath);
+        QCOMPARE(t.messages.size(), std::size_t(message.isEmpty() ? 0 : 1));
+        if (!message.isEmpty())
+            QCOMPARE(QString::fromStdString(t.messages[0]), message);
+        QCOMPARE(docs.ReadCount(), Integer(1));
+
+        // Open Help again in the same run: the document is not read a second time, even when
+        // the copy has gone meanwhile.
+        QFile::remove(copyPath);
+        OpenHelpDocument(docs, FolderItem(tempPath.toStdString()));
+        QCOMPARE(docs.ReadCount(), Integer(1));
+        QCOMPARE(ReadFile(copyPath), copyAfter == "old" ? QByteArray("<none>") : copyAfter);
+    }
+
+    void noTemporaryFolder() {
+        TestApp t;
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("doc.pdf"), kManual);
+        HelpDocument docs(FolderItem(dir.filePath("doc.pdf").toStdString()));
+        OpenHelpDocument(docs, std::nullopt);
+        QCOMPARE(t.messages, std::vector<std::string>({"Could not display help"}));
+        QVERIFY(t.launches.empty());
+    }
+
+    void copyThatCannotBeWritten() {
+        TestApp t;
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("doc.pdf"), kManual);
+        // The copy's name is taken by a folder: nothing can be written there.
+        QDir().mkpath(dir.filePath("tmp/dimensadocs.pdf"));
+        HelpDocument docs(FolderItem(dir.filePath("doc.pdf").toStdString()));
+        OpenHelpDocument(docs, FolderItem(dir.filePath("tmp").toStdString()));
+        QCOMPARE(t.messages, std::vector<std::string>({"Could not display help"}));
+        QVERIFY(t.launches.empty());
+    }
+
+    void theShippedManualOpens() {
+        // The build renders the manual next to the program; Help > Open Help opens a copy of it
+        // from the private temporary folder.
+        TestApp t;
+        QVERIFY(TestApp::Choose("HelpOpenHelp"));
+        QVERIFY2(t.messages.empty(), t.messages.empty() ? "" : t.messages[0].c_str());
+        QCOMPARE(t.launches.size(), std::size_t(1));
+        const QByteArray copy = ReadFile(QString::fromStdString(t.launches[0]));
+        QVERIFY(copy.startsWith("%PDF"));
+        QVERIFY(QString::fromStdString(t.launches[0]).endsWith("/dimensadocs.pdf"));
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"
