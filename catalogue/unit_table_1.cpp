@@ -33,7 +33,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {2, "second", "\"", 206265, 0},  // usual definition: a 3600th of a degree
     {2, "circle", "circle", 0.159155, 0},
     {2, "revolution", "rev", 0.159155, 0},
-    {2, "mil", "mil", 1018.59, 0},  // NATO angular mil, 6400 to the circle
+    {2, "mil", "mil", 1018.6, 0},
     {2, "grade", "g", 63.662, 0},
     {2, "centigrade", "gc", 6366.2, 0},
     {2, "quadrant", "+", 0.63662, 0},
@@ -385,7 +385,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "light-year", "ly", 1.05702e-16, 0},
     {12, "ligne [France]", "", 443.296, 0},  // twelfth of the pouce
     {12, "ligne [Swiss]", "", 333.333, 0},  // Swiss Linie, a tenth of the Swiss Zoll of 3 cm
-    {12, "line", "", 472.441, 0},
+    {12, "line", "", 472.434, 0},
     {12, "line [small]", "", 1574.8, 0},  // button line of 1/40 inch
     {12, "link [Gunter, survey]", "", 4.97096, 0},  // a hundredth of the survey chain
     {12, "link [Ramden, engineer]", "", 3.28084, 0},  // a hundredth of the engineer's chain

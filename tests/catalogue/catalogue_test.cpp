@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -275,6 +277,25 @@ private slots:
         Integer noSymbol = 0;
         for (Integer i = 0; i < 787; ++i) noSymbol += c->conversions[i].units.empty() ? 1 : 0;
         QCOMPARE(noSymbol, Integer{464});
+        for (Integer i = 787; i < c->numConversions; ++i) noSymbol += c->conversions[i].units.empty() ? 1 : 0;
+        QCOMPARE(noSymbol, Integer{1002});
+    }
+
+    // Names are no key: 22 occur in more than one category, and category 25 repeats one.
+    void namesAcrossCategories() {
+        std::map<std::string, std::set<Integer>> categories;
+        for (Integer i = 0; i < c->numConversions; ++i)
+            categories[c->conversions[i].name].insert(c->conversions[i].type);
+        Integer shared = 0;
+        for (const auto& [name, types] : categories) shared += types.size() > 1 ? 1 : 0;
+        QCOMPARE(shared, Integer{22});
+        QCOMPARE(c->conversions[Find(*c, 12, "line")].multiplier, 472.434);
+        QCOMPARE(c->conversions[Find(*c, 29, "line")].multiplier, 1e8);
+        QCOMPARE(c->conversions[Find(*c, 2, "mil")].multiplier, 1018.6);
+        QCOMPARE(c->conversions[Find(*c, 12, "mil")].multiplier, 39370.1);
+        QCOMPARE(c->conversions[Find(*c, 31, "kip")].multiplier, 0.00220462);
+        QCOMPARE(c->conversions[Find(*c, 19, "kip")].multiplier, 0.000224809);
+        QCOMPARE(c->conversions[Find(*c, 31, "point")].multiplier, 500000.0);
     }
 
     // Symbols that named another unit now name their own.
