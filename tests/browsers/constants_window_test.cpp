@@ -92,7 +92,7 @@ void ConstantsWindowTest::choosingACategoryReplacesTheRows() {
     QFETCH(int, rows);
     QFETCH(QString, first);
     ConstantsWindow& w = Fresh();
-    Choose(w.TypePopup(), category);
+    QVERIFY(Choose(w.TypePopup(), category));
     QCOMPARE(QString::fromStdString(w.TypePopup().Text()), category);
     const QStringList names = Column(w.ListBox1(), 0);
     QCOMPARE(names.size(), rows);
@@ -105,7 +105,7 @@ void ConstantsWindowTest::choosingACategoryReplacesTheRows() {
 
 void ConstantsWindowTest::rowsHoldTheStoredTexts() {
     ConstantsWindow& w = Fresh();
-    Choose(w.TypePopup(), "Physical");
+    QVERIFY(Choose(w.TypePopup(), "Physical"));
     const Listbox& list = w.ListBox1();
     const int avogadro = RowOf(list, "Avogadro's Number", 0);
     QCOMPARE(list.Cell(avogadro, 1), std::string("N"));
@@ -143,7 +143,7 @@ void ConstantsWindowTest::paintsValueThenUnits() {
     QFETCH(QString, category);
     QFETCH(QString, name);
     ConstantsWindow& w = Fresh();
-    Choose(w.TypePopup(), category);
+    QVERIFY(Choose(w.TypePopup(), category));
     Listbox& list = w.ListBox1();
     const int row = RowOf(list, name, 0);
     QVERIFY(row >= 0);
@@ -175,7 +175,7 @@ void ConstantsWindowTest::offersNoCopying() {
 
 void ConstantsWindowTest::closeAndReopenStartsAfresh() {
     ConstantsWindow& w = Fresh();
-    Choose(w.TypePopup(), "Planets");
+    QVERIFY(Choose(w.TypePopup(), "Planets"));
     QVERIFY(ChooseMenu("FileClose"));
     QVERIFY(!Window::IsOpen<ConstantsWindow>());
     QVERIFY(ChooseMenu("WindowsConstants"));

@@ -19,14 +19,25 @@ inline QComboBox* Combo(PopupMenu& popup) { return qobject_cast<QComboBox*>(popu
 inline QLineEdit* Edit(TextField& field) { return qobject_cast<QLineEdit*>(field.Widget()); }
 inline QTreeView* View(Listbox& list) { return qobject_cast<QTreeView*>(list.Widget()); }
 
-// Picks a row by typing its name into the pop-up (as after a pause in typing), then further
-// rows down with the arrow key.
-inline void Choose(PopupMenu& popup, const QString& text, int further = 0) {
+// Picks the occurrence-th row of that text the way a mouse user does: opens the pop-up and
+// clicks the row.
+inline bool Choose(PopupMenu& popup, const QString& text, int occurrence = 1) {
     QComboBox* combo = Combo(popup);
-    combo->view()->keyboardSearch(QString());
-    QTest::keyClicks(combo, text);
-    for (int i = 0; i < further; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
+    int row = -1;
+    for (int r = 0; r < combo->count() && occurrence > 0; ++r)
+        if (combo->itemText(r) == text && --occurrence == 0)
+            row = r;
+    if (row < 0)
+        return false;
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    const QModelIndex index = view->model()->index(row, combo->modelColumn());
+    view->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    // The offscreen platform leaves the closed pop-up active; a desktop gives the window back.
+    combo->window()->activateWindow();
+    return combo->currentIndex() == row && !view->isVisible() &&
+           QTest::qWaitForWindowActive(combo->window());
 }
 
 // Replaces the field's text by typing: select all, delete, then each character.

@@ -95,7 +95,7 @@ void UnitWindowTest::opensOnTheFirstCategoryAtOne() {
 
 void UnitWindowTest::offersFortyNineCategories() {
     UnitWindow& w = Fresh();
-    const QStringList categories = Rows(w.TypePopup());
+    QStringList categories = Rows(w.TypePopup());
     QCOMPARE(categories.size(), 49);
     QCOMPARE(categories.first(), QString("Acceleration"));
     QCOMPARE(categories.last(), QString("Volume Flow Rate"));
@@ -127,7 +127,7 @@ void UnitWindowTest::popUpAndListHoldTheSameUnits() {
     }
     // 49 of the 51 categories hold the 1,650 units but those of 52 to 59.
     QVERIFY(total > 1400 && total < 1650);
-    Choose(w.TypePopup(), "Distance");
+    QVERIFY(Choose(w.TypePopup(), "Distance"));
     QCOMPARE(w.ListBox1().ListCount(), Integer(297));
 }
 
@@ -168,9 +168,9 @@ void UnitWindowTest::typingConverts() {
     QFETCH(QString, typed);
     QFETCH(QString, row);
     UnitWindow& w = Fresh();
-    Choose(w.TypePopup(), category);
+    QVERIFY(Choose(w.TypePopup(), category));
     QCOMPARE(QString::fromStdString(w.TypePopup().Text()), category);
-    Choose(w.UnitPopup(), unit);
+    QVERIFY(Choose(w.UnitPopup(), unit));
     QCOMPARE(QString::fromStdString(w.UnitPopup().Text()), unit);
     Type(w.EntryEdit(), typed);
     QCOMPARE(QString::fromStdString(w.EntryEdit().Text()), typed);
@@ -181,14 +181,14 @@ void UnitWindowTest::typingConverts() {
 
 void UnitWindowTest::choicesKeepTheEntry() {
     UnitWindow& w = Fresh();
-    Choose(w.TypePopup(), "Distance");
+    QVERIFY(Choose(w.TypePopup(), "Distance"));
     Type(w.EntryEdit(), "2");
     QCOMPARE(w.ListBox1().Cell(RowOf(w.ListBox1(), "meter"), 0), std::string("1.2554"));
     // Another unit reads the same text in that unit.
-    Choose(w.UnitPopup(), "meter");
+    QVERIFY(Choose(w.UnitPopup(), "meter"));
     QCOMPARE(w.ListBox1().Cell(RowOf(w.ListBox1(), "centimeter"), 0), std::string("200"));
     // Another category keeps the text and goes back to its first unit.
-    Choose(w.TypePopup(), "Temperature");
+    QVERIFY(Choose(w.TypePopup(), "Temperature"));
     QCOMPARE(w.EntryEdit().Text(), std::string("2"));
     QCOMPARE(w.UnitPopup().Text(), std::string("Celsius degree"));
     QCOMPARE(w.ListBox1().Cell(RowOf(w.ListBox1(), "kelvin"), 0), std::string("275.15"));
@@ -196,11 +196,11 @@ void UnitWindowTest::choicesKeepTheEntry() {
 
 void UnitWindowTest::sameNamedUnitsConvertFromTheirOwnRow() {
     UnitWindow& w = Fresh();
-    Choose(w.TypePopup(), "Industrial Weight Per Area Units");
+    QVERIFY(Choose(w.TypePopup(), "Industrial Weight Per Area Units"));
     Listbox& list = w.ListBox1();
     QCOMPARE(Column(list, 1).count("pounds per ream"), qsizetype(2));
     QCOMPARE(Rows(w.UnitPopup()).count("pounds per ream"), qsizetype(2));
-    Choose(w.UnitPopup(), "pounds per ream", 1);   // the second of the two
+    QVERIFY(Choose(w.UnitPopup(), "pounds per ream", 2));   // the second of the two
     QCOMPARE(w.UnitPopup().ListIndex(), Integer(list.ListCount() - 1));
     Type(w.EntryEdit(), "1");
     QCOMPARE(list.Cell(RowOf(list, "grams per square meter"), 0), std::string("1.48"));
@@ -210,15 +210,15 @@ void UnitWindowTest::sameNamedUnitsConvertFromTheirOwnRow() {
 
 void UnitWindowTest::zeroMultiplierAndOverflowShowWhatStrWrites() {
     UnitWindow& w = Fresh();
-    Choose(w.TypePopup(), "Distance");
-    Choose(w.UnitPopup(), "meter");
+    QVERIFY(Choose(w.TypePopup(), "Distance"));
+    QVERIFY(Choose(w.UnitPopup(), "meter"));
     Listbox& list = w.ListBox1();
     const Integer meter = static_cast<Integer>(Val(list.Cell(RowOf(list, "meter"), 2)));
     app_->conversions[meter].multiplier = 0;
     Type(w.EntryEdit(), "1");
     app_->conversions[meter].multiplier = 1;
     QCOMPARE(list.Cell(RowOf(list, "centimeter"), 0), std::string("inf"));
-    QCOMPARE(list.Cell(RowOf(list, "meter"), 0), std::string("inf"));
+    QCOMPARE(list.Cell(RowOf(list, "meter"), 0), std::string("nan"));   // 0 x inf
     Type(w.EntryEdit(), "1e308");
     QCOMPARE(list.Cell(RowOf(list, "centimeter"), 0), std::string("inf"));
     QCOMPARE(list.Cell(RowOf(list, "meter"), 0), std::string("1e+308"));
@@ -240,7 +240,7 @@ void UnitWindowTest::noSelectionConvertsNothing() {
     QCOMPARE(w.UnitPopup().ListCount(), Integer(0));
     Type(w.EntryEdit(), "6");
     QCOMPARE(list.ListCount(), Integer(0));
-    Choose(w.TypePopup(), "Acceleration");
+    QVERIFY(Choose(w.TypePopup(), "Acceleration"));
     QCOMPARE(list.Cell(RowOf(list, "celo"), 0), std::string("19.685"));
 }
 
@@ -315,8 +315,8 @@ void UnitWindowTest::clickOnNameCopiesNothing() {
 
 void UnitWindowTest::editCopyCopiesTheSelectedValue() {
     UnitWindow& w = Fresh();
-    Choose(w.TypePopup(), "Distance");
-    Choose(w.UnitPopup(), "meter");
+    QVERIFY(Choose(w.TypePopup(), "Distance"));
+    QVERIFY(Choose(w.UnitPopup(), "meter"));
     Type(w.EntryEdit(), "1234567");
     Listbox& list = w.ListBox1();
     ClickCell(list, RowOf(list, "centimeter"), 1);
@@ -326,7 +326,8 @@ void UnitWindowTest::editCopyCopiesTheSelectedValue() {
 
     // With text selected in the focused entry, Copy takes that text.
     QLineEdit* edit = Edit(w.EntryEdit());
-    edit->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(w.Widget()));
+    QTest::mouseClick(edit, Qt::LeftButton);
     QTRY_VERIFY(edit->hasFocus());
     edit->setSelection(0, 3);
     QVERIFY(ChooseMenu("EditCopy"));
@@ -343,7 +344,7 @@ void UnitWindowTest::editCopyWithoutSelectionLeavesTheClipboard() {
 
 void UnitWindowTest::closeAndReopenStartsAfresh() {
     UnitWindow& w = Fresh();
-    Choose(w.TypePopup(), "Temperature");
+    QVERIFY(Choose(w.TypePopup(), "Temperature"));
     Type(w.EntryEdit(), "37");
     QVERIFY(ChooseMenu("FileClose"));
     QVERIFY(!Window::IsOpen<UnitWindow>());
