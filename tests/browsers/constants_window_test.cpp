@@ -2,18 +2,14 @@
 // with the value cells drawn through the number and unit drawing.
 #include <QtTest>
 
-#include <QTemporaryDir>
-
 #include <memory>
 
-#include "app/app.h"
-#include "app/startup.h"
 #include "browsers/constants_window.h"
 #include "browsers/unit_window.h"
-#include "platform/dialogs.h"
 #include "platform/system.h"
 #include "tests/browsers/gui_support.h"
 #include "tests/browsers/recording_graphics.h"
+#include "tests/support/test_app.h"
 
 using namespace browsers_test;
 
@@ -36,21 +32,12 @@ private slots:
 
 private:
     ConstantsWindow& Fresh();
-    QTemporaryDir home_;
-    std::unique_ptr<App> app_;
+    std::unique_ptr<TestApp> app_;
 };
 
 void ConstantsWindowTest::initTestCase() {
-    QVERIFY(home_.isValid());
-    qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8());
-    SetOnlineOverride(false);
-    SetDialogResponder([](const DialogRequest&) { return MessageDialog::Button::Action; });
-    InitFileTypes();
-    app_ = NewAppInstance();
-    ApplicationAddMenuHandlers();
-    app_->noUpdateCheck = true;
-    app_->RaiseOpen();
+    app_ = std::make_unique<TestApp>();
+    app_->Open();
     QVERIFY(Window::IsOpen<UnitWindow>());
 }
 
@@ -59,7 +46,7 @@ void ConstantsWindowTest::cleanupTestCase() { app_.reset(); }
 ConstantsWindow& ConstantsWindowTest::Fresh() {
     if (Window::IsOpen<ConstantsWindow>())
         ConstantsWindow::instance().Close();
-    [&] { QVERIFY(ChooseMenu("WindowsConstants")); }();
+    [&] { QVERIFY(TestApp::Choose("WindowsConstants")); }();
     return ConstantsWindow::instance();
 }
 
@@ -169,16 +156,16 @@ void ConstantsWindowTest::offersNoCopying() {
     ClickCell(w.ListBox1(), 1, 2);
     QCOMPARE(w.ListBox1().ListIndex(), Integer(1));
     QVERIFY(!w.HasMenuHandler("EditCopy"));
-    ChooseMenu("EditCopy");
+    TestApp::Choose("EditCopy");
     QCOMPARE(QString::fromStdString(ClipboardText()), QString("before"));
 }
 
 void ConstantsWindowTest::closeAndReopenStartsAfresh() {
     ConstantsWindow& w = Fresh();
     QVERIFY(Choose(w.TypePopup(), "Planets"));
-    QVERIFY(ChooseMenu("FileClose"));
+    QVERIFY(TestApp::Choose("FileClose"));
     QVERIFY(!Window::IsOpen<ConstantsWindow>());
-    QVERIFY(ChooseMenu("WindowsConstants"));
+    QVERIFY(TestApp::Choose("WindowsConstants"));
     QCOMPARE(ConstantsWindow::instance().TypePopup().Text(), std::string("Mathematical"));
     QCOMPARE(ConstantsWindow::instance().ListBox1().ListCount(), Integer(5));
 }

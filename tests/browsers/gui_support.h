@@ -3,15 +3,12 @@
 #pragma once
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
 
-#include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/menu.h"
 
 namespace browsers_test {
 
@@ -53,16 +50,6 @@ inline void ClickCell(Listbox& list, int row, int column) {
     const QModelIndex index = view->model()->index(row, column);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
-// Chooses a menu command by its item name, as a click on the item does. False when the item
-// is missing or disabled.
-inline bool ChooseMenu(const std::string& name) {
-    MenuItem* item = Application::Current()->GetMenuBar()->Lookup(name);
-    if (!item || !item->Action()->isEnabled())
-        return false;
-    item->Action()->trigger();
-    return true;
 }
 
 // The row whose cell in column holds text, or -1.

@@ -2,18 +2,14 @@
 // pop-ups, typing into the entry, clicking cells, Edit > Copy and File > Close.
 #include <QtTest>
 
-#include <QTemporaryDir>
-
 #include <memory>
 
-#include "app/app.h"
-#include "app/startup.h"
 #include "browsers/constants_window.h"
 #include "browsers/unit_window.h"
-#include "platform/dialogs.h"
 #include "platform/system.h"
 #include "tests/browsers/gui_support.h"
 #include "tests/browsers/recording_graphics.h"
+#include "tests/support/test_app.h"
 
 using namespace browsers_test;
 
@@ -45,21 +41,12 @@ private slots:
 
 private:
     UnitWindow& Fresh();
-    QTemporaryDir home_;
-    std::unique_ptr<App> app_;
+    std::unique_ptr<TestApp> app_;
 };
 
 void UnitWindowTest::initTestCase() {
-    QVERIFY(home_.isValid());
-    qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8());
-    SetOnlineOverride(false);
-    SetDialogResponder([](const DialogRequest&) { return MessageDialog::Button::Action; });
-    InitFileTypes();
-    app_ = NewAppInstance();
-    ApplicationAddMenuHandlers();
-    app_->noUpdateCheck = true;
-    app_->RaiseOpen();
+    app_ = std::make_unique<TestApp>();
+    app_->Open();
     // A second window keeps the application from ending when the Conversions window closes.
     ConstantsWindow::instance().Show();
     QVERIFY(Window::IsOpen<UnitWindow>());
@@ -119,7 +106,7 @@ void UnitWindowTest::popUpAndListHoldTheSameUnits() {
         for (Integer r = 0; r < list.ListCount(); ++r) {
             const Integer index = static_cast<Integer>(Val(list.Cell(r, 2)));
             QVERIFY(index > previous);   // catalogue order
-            QCOMPARE(list.Cell(r, 1), app_->conversions[index].name);
+            QCOMPARE(list.Cell(r, 1), app_->app().conversions[index].name);
             QVERIFY(list.Cell(r, 0) != " ");   // converted
             previous = index;
         }
@@ -214,9 +201,9 @@ void UnitWindowTest::zeroMultiplierAndOverflowShowWhatStrWrites() {
     QVERIFY(Choose(w.UnitPopup(), "meter"));
     Listbox& list = w.ListBox1();
     const Integer meter = static_cast<Integer>(Val(list.Cell(RowOf(list, "meter"), 2)));
-    app_->conversions[meter].multiplier = 0;
+    app_->app().conversions[meter].multiplier = 0;
     Type(w.EntryEdit(), "1");
-    app_->conversions[meter].multiplier = 1;
+    app_->app().conversions[meter].multiplier = 1;
     QCOMPARE(list.Cell(RowOf(list, "centimeter"), 0), std::string("inf"));
     QCOMPARE(list.Cell(RowOf(list, "meter"), 0), std::string("nan"));   // 0 x inf
     Type(w.EntryEdit(), "1e308");
@@ -320,7 +307,7 @@ void UnitWindowTest::editCopyCopiesTheSelectedValue() {
     Type(w.EntryEdit(), "1234567");
     Listbox& list = w.ListBox1();
     ClickCell(list, RowOf(list, "centimeter"), 1);
-    QVERIFY(ChooseMenu("EditCopy"));
+    QVERIFY(TestApp::Choose("EditCopy"));
     // The cell text with its "e", not the drawn form.
     QCOMPARE(QString::fromStdString(ClipboardText()), QString("1.23457e+08"));
 
@@ -330,14 +317,14 @@ void UnitWindowTest::editCopyCopiesTheSelectedValue() {
     QTest::mouseClick(edit, Qt::LeftButton);
     QTRY_VERIFY(edit->hasFocus());
     edit->setSelection(0, 3);
-    QVERIFY(ChooseMenu("EditCopy"));
+    QVERIFY(TestApp::Choose("EditCopy"));
     QCOMPARE(QString::fromStdString(ClipboardText()), QString("123"));
 }
 
 void UnitWindowTest::editCopyWithoutSelectionLeavesTheClipboard() {
     UnitWindow& w = Fresh();
     QCOMPARE(w.ListBox1().ListIndex(), Integer(-1));
-    ChooseMenu("EditCopy");
+    TestApp::Choose("EditCopy");
     QCOMPARE(QString::fromStdString(ClipboardText()), QString("before"));
     QVERIFY(!w.HandleMenu("EditCopy", 0));   // goes on to the next handler level
 }
@@ -346,16 +333,16 @@ void UnitWindowTest::closeAndReopenStartsAfresh() {
     UnitWindow& w = Fresh();
     QVERIFY(Choose(w.TypePopup(), "Temperature"));
     Type(w.EntryEdit(), "37");
-    QVERIFY(ChooseMenu("FileClose"));
+    QVERIFY(TestApp::Choose("FileClose"));
     QVERIFY(!Window::IsOpen<UnitWindow>());
-    QVERIFY(ChooseMenu("WindowsConversions"));
+    QVERIFY(TestApp::Choose("WindowsConversions"));
     UnitWindow& again = UnitWindow::instance();
     QCOMPARE(again.TypePopup().Text(), std::string("Acceleration"));
     QCOMPARE(again.EntryEdit().Text(), std::string("1.00"));
     QCOMPARE(again.ListBox1().Cell(RowOf(again.ListBox1(), "celo"), 0), std::string("3.28084"));
     // A second command brings the same window forward without rebuilding it.
     Type(again.EntryEdit(), "2");
-    QVERIFY(ChooseMenu("WindowsConversions"));
+    QVERIFY(TestApp::Choose("WindowsConversions"));
     QCOMPARE(&UnitWindow::instance(), &again);
     QCOMPARE(again.EntryEdit().Text(), std::string("2"));
 }
