@@ -48,13 +48,13 @@ Result CalcValues(std::string_view weight, std::string_view thickness, std::stri
     const double t = Val(thickness);
 
     // Everything in grams per square metre and micrometres; the density in g/cm^3 is then
-    // exactly weight over thickness. The order of operations is fixed so results agree to
-    // the last bit with the figures users have on record.
+    // exactly weight over thickness. The order of operations is part of the result: another
+    // order can change the last bit, and with it a result near a rounding edge.
     const double thicknessUm = (t * 1000000) / thicknessMultiplier;
     const double weightGsm = w / basisMultiplier;
 
-    // An empty field is the one to calculate; the thickness when none is, the density when
-    // both others are. A field of blanks is not empty.
+    // An empty weight or density is the one to calculate (the density, should both be empty);
+    // otherwise the thickness, filled or not. A field of blanks is not empty.
     Field target = Field::Thickness;
     if (Len(weight) == 0)
         target = Field::Weight;

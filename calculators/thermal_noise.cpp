@@ -24,8 +24,8 @@ Result Calculate(std::string_view temperature, std::string_view bandwidth,
     const double r = Val(resistance);
     const double kelvin = Kelvin(t, scale);
 
-    // 4 k (Boltzmann) as one constant; the products in this order, so the figures agree to
-    // the last bit with the ones on record.
+    // 4 k (Boltzmann) as one constant, and the products in this order: another order can
+    // change the last bit.
     const double meanSquare = ((5.522602e-23 * b) * kelvin) * r;
     const double volts = Sqrt(meanSquare);
 

@@ -11,8 +11,8 @@ namespace thermal_noise {
 
 enum Scale : Integer { kCelsius = 0, kFahrenheit = 1, kKelvin = 2 };
 
-// Base-10 logarithm as two natural logarithms and a division; the results on record were
-// computed this way and a library log10 can differ in the last bit.
+// Base-10 logarithm as two natural logarithms and a division, always: a library log10 can
+// differ in the last bit, and the levels must not depend on which one is at hand.
 double Log10(double x);
 
 // The absolute temperature in kelvin of t on the scale of pop-up row `scale`; 0 for any other
