@@ -4,7 +4,7 @@
 
 // Each millimetre size is its inch size times 25.4, rounded to four places.
 // clang-format off
-const std::array<SheetGaugeRow, kSheetGaugeCount> kSheetGaugeRows = {{
+constexpr std::array<SheetGaugeRow, kSheetGaugeCount> kSheetGaugeRows = {{
     // gauge Galvanized steel    Aluminum            Standard steel
     //       inch      mm        inch      mm        inch      mm
     {"3",    0.0,      0.0,      0.2294,   5.8268,   0.2391,   6.0731},

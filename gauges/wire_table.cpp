@@ -6,7 +6,7 @@
 // is American gauges 42 to 46 and 48 to 50, whose millimetre sizes are taken over as the table
 // has always listed them (gauge 47 follows the rule).
 // clang-format off
-const std::array<WireGaugeRow, kWireGaugeCount> kWireGaugeRows = {{
+constexpr std::array<WireGaugeRow, kWireGaugeCount> kWireGaugeRows = {{
     // gauge     Washburn & Moen     British (S.W.G.)    Birmingham / Stubs  American (A.W.G.)
     //           inch      mm        inch      mm        inch      mm        inch      mm
     {"0000000",  0.49,     12.446,   0.5,      12.7,     0.0,      0.0,      0.0,      0.0},
