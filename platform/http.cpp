@@ -42,10 +42,12 @@ QNetworkAccessManager& Manager() {
     return *manager;
 }
 
-// Sockets handed over by KeepUntilDone(), held here until their request has been handled.
+// Sockets handed over by KeepUntilDone(), held here until their request has been handled. Never
+// destroyed: a socket whose request is still running when the program ends stays reachable, and
+// a socket destroyed during static destruction still finds the set.
 std::set<HTTPSocket*>& Kept() {
-    static std::set<HTTPSocket*> kept;
-    return kept;
+    static auto* kept = new std::set<HTTPSocket*>;
+    return *kept;
 }
 
 Integer CodeFor(QNetworkReply::NetworkError error) {
