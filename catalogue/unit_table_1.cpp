@@ -352,7 +352,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "iron", "", 1889.76, 0},  // shoe-leather iron of 1/48 inch
     {12, "ken [Japan]", "", 0.55, 0},  // 6 shaku of 10/33 m
     {12, "kerat", "", 34.965, 0},  // Arab kerat (qirat) of 2.86 cm
-    {12, "khat [Turkey]", "", 31.6456, 0},  // Turkish hat (parmak) of 3.16 cm
+    {12, "khat [Turkey]", "", 380.084, 0},  // Turkish hat of 2.631 mm (UN handbook, 1966)
     {12, "kilofoot", "", 0.00328084, 0},
     {12, "kilometer", "km", 0.001, 0},
     {12, "kiloparsec", "", 3.24078e-20, 0},
