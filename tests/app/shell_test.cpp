@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <string>
 
 #include "browsers/unit_window.h"
 #include "gauges/sheet_window.h"
@@ -101,14 +102,14 @@ private slots:
         for (const char* front : {"Conversions", "Wire", "Preferences"}) {
             const bool prefs = QLatin1String(front) == QLatin1String("Preferences");
             const bool conversions = QLatin1String(front) == QLatin1String("Conversions");
-            QTest::addRow("%s: Close", front) << front << "FileClose" << !prefs;
-            QTest::addRow("%s: Quit", front) << front << "FileQuit" << true;
-            QTest::addRow("%s: Copy", front) << front << "EditCopy" << conversions;
-            QTest::addRow("%s: Cut", front) << front << "EditCut" << false;
-            QTest::addRow("%s: Solids", front) << front << "WindowsSolids" << true;
-            QTest::addRow("%s: Open Help", front) << front << "HelpOpenHelp" << true;
-            QTest::addRow("%s: Preferences", front) << front << "EditPreferences" << true;
-            QTest::addRow("%s: About", front) << front << "AppleAboutDimensa" << true;
+            QTest::newRow((std::string(front) + ": Close").c_str()) << front << "FileClose" << !prefs;
+            QTest::newRow((std::string(front) + ": Quit").c_str()) << front << "FileQuit" << true;
+            QTest::newRow((std::string(front) + ": Copy").c_str()) << front << "EditCopy" << conversions;
+            QTest::newRow((std::string(front) + ": Cut").c_str()) << front << "EditCut" << false;
+            QTest::newRow((std::string(front) + ": Solids").c_str()) << front << "WindowsSolids" << true;
+            QTest::newRow((std::string(front) + ": Open Help").c_str()) << front << "HelpOpenHelp" << true;
+            QTest::newRow((std::string(front) + ": Preferences").c_str()) << front << "EditPreferences" << true;
+            QTest::newRow((std::string(front) + ": About").c_str()) << front << "AppleAboutDimensa" << true;
         }
     }
     void enabling() {
