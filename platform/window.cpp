@@ -395,11 +395,8 @@ QWidget* Window::Widget() const { return widget_.get(); }
 std::vector<Window*> Window::OpenWindows() { return Reg().order; }
 
 Window* Window::Front() {
-    if (QWidget* active = QApplication::activeWindow()) {
-        for (Window* window : Reg().order)
-            if (window->Widget() == active)
-                return window;
-    }
+    // The order is kept by Show and by the toolkit's activation events, so it is right even
+    // before the window system has acted on the latest Show.
     for (Window* window : Reg().order)
         if (window->Visible())
             return window;
