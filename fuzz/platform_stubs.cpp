@@ -1,0 +1,7 @@
+// The one operating-system service platform/files.cpp names; the currency reader never
+// launches a file, so the fuzz build needs no Qt for it.
+#include <string>
+
+#include "platform/system.h"
+
+bool LaunchFile(const std::string&) { return false; }
