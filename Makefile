@@ -44,9 +44,23 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Only the bench needs these: valgrind's callgrind counts the start-up's instructions.
+BENCH_PACKAGES = valgrind
+
+# Start-up, memory and keystroke figures against a bare Qt window; BENCH_RUNS start-ups of each.
+BENCH_RUNS ?= 21
 bench: configure
+	@missing=""; for p in $(BENCH_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+	@# A build folder configured before bench/ existed learns of it here.
+	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target bench
-	./$(BUILD)/bin/dimensa_bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/dimensa_bench $(BENCH_RUNS)
 
 clean:
 	rm -rf $(BUILD)
