@@ -99,9 +99,11 @@ void ConversionTest::convertsLikeTheUserReadsIt_data() {
         << "Distance" << "meter" << 1 << "1234567" << "centimeter" << "1.23457e+08";
     // The second "pounds per ream" converts from its own multiplier, 0.675676.
     QTest::newRow("second of two same-named units")
-        << "Industrial Weight Per Area Units" << "pounds per ream" << 2 << "1" << "grams per square meter" << "1.48";
+        << "Industrial Weight Per Area Units" << "pounds per ream" << 2 << "1"
+        << "grams per square meter" << "1.48";
     QTest::newRow("first of two same-named units")
-        << "Industrial Weight Per Area Units" << "pounds per ream" << 2 << "1" << "pounds per ream" << "0.907975";
+        << "Industrial Weight Per Area Units" << "pounds per ream" << 2 << "1"
+        << "pounds per ream" << "0.907975";
 }
 
 void ConversionTest::convertsLikeTheUserReadsIt() {

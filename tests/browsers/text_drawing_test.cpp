@@ -22,7 +22,8 @@ void TextDrawingTest::numbers_data() {
     QTest::addColumn<qint64>("after");
 
     QTest::newRow("signed exponent drops its zero")
-        << "1.5e-05" << "1@0,20/12|.@7,20/12|5@14,20/12| x 10@21,20/12|-@59,17/9|5@64,17/9|  @69,20/12"
+        << "1.5e-05"
+        << "1@0,20/12|.@7,20/12|5@14,20/12| x 10@21,20/12|-@59,17/9|5@64,17/9|  @69,20/12"
         << qint64(83);
     QTest::newRow("only the zero after the sign goes")
         << "1e+00" << "1@0,20/12| x 10@7,20/12|0@45,17/9|  @50,20/12" << qint64(64);
@@ -30,7 +31,8 @@ void TextDrawingTest::numbers_data() {
         << "2e+100" << "2@0,20/12| x 10@7,20/12|1@45,17/9|0@50,17/9|0@55,17/9|  @60,20/12"
         << qint64(74);
     QTest::newRow("unsigned exponent keeps its zero")
-        << "1.5e05" << "1@0,20/12|.@7,20/12|5@14,20/12| x 10@21,20/12|0@59,17/9|5@64,17/9|  @69,20/12"
+        << "1.5e05"
+        << "1@0,20/12|.@7,20/12|5@14,20/12| x 10@21,20/12|0@59,17/9|5@64,17/9|  @69,20/12"
         << qint64(83);
     QTest::newRow("plain number, zeros drawn, fractions dropped")
         << "0.08206"
@@ -118,7 +120,8 @@ void TextDrawingTest::normalCharactersKeepTheCallersSize() {
     // Before the first raised character the caller's size holds; afterwards it is 12.
     RecordingGraphics g(10.0);
     const Integer x = DrawFormattedString(g, 3, 16, "1.5e+05");
-    QCOMPARE(g.Drawn(), QString("1@3,16/10|.@9,16/10|5@15,16/10| x 10@21,16/10|5@53,13/9|  @58,16/12"));
+    QCOMPARE(g.Drawn(),
+             QString("1@3,16/10|.@9,16/10|5@15,16/10| x 10@21,16/10|5@53,13/9|  @58,16/12"));
     QCOMPARE(x, Integer(72));
     QCOMPARE(g.TextSize(), 12.0);
 

@@ -70,7 +70,8 @@ void UnitWindowTest::opensOnTheFirstCategoryAtOne() {
     QCOMPARE(QString::fromStdString(w.TypePopup().Text()), QString("Acceleration"));
     QCOMPARE(QString::fromStdString(w.UnitPopup().Text()), QString("meters per square second"));
     QCOMPARE(QString::fromStdString(w.EntryEdit().Text()), QString("1.00"));
-    QCOMPARE(QString::fromStdString(w.StaticText1().Text()), QString("1650 units in 51 categories"));
+    QCOMPARE(QString::fromStdString(w.StaticText1().Text()),
+             QString("1650 units in 51 categories"));
     Listbox& list = w.ListBox1();
     QCOMPARE(list.ListCount(), Integer(21));
     QCOMPARE(list.Cell(RowOf(list, "celo"), 0), std::string("3.28084"));
