@@ -32,6 +32,7 @@
 #include "app/app.h"
 #include "app/startup.h"
 #include "bench/probe_support.h"
+#include "browsers/constants_window.h"
 #include "browsers/unit_window.h"
 #include "platform/system.h"
 #include "prefs/prefs_file.h"
@@ -42,6 +43,8 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
+
+double Least(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
 double Median(std::vector<double> v) {
     if (v.empty())
@@ -167,6 +170,14 @@ double InstructionsToFirstPaint(const std::string& program) {
     return refs;
 }
 
+double PairRatio(const std::vector<double>& real, const std::vector<double>& bare) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < real.size() && i < bare.size(); ++i)
+        if (bare[i] > 0)
+            ratios.push_back(real[i] / bare[i]);
+    return Median(ratios);
+}
+
 template <typename F>
 double TimeMs(F&& f) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -235,6 +246,13 @@ int main(int argc, char** argv) {
     const fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path();
     const std::string real = (dir / "dimensa_startup_probe").string();
     const std::string bare = (dir / "bare_qt_probe").string();
+
+    std::string loadAverage;
+    {
+        std::ifstream load("/proc/loadavg");
+        std::getline(load, loadAverage);
+        loadAverage = loadAverage.substr(0, loadAverage.find(' '));
+    }
 
     // Start-up and memory: one warm-up run each (font caches), then the two alternately.
     RunProbe(real);
@@ -326,23 +344,39 @@ int main(int argc, char** argv) {
     const int paints = counter.paints;
     const int keys = static_cast<int>(keyMs.size());
 
+    // The window's own share of start-up: built, its records applied and its first category
+    // listed, again and again (another window stays open so that closing it does not quit).
+    ConstantsWindow::instance().Show();
+    std::vector<double> windowMs;
+    for (int i = 0; i < 30; ++i) {
+        UnitWindow::instance().Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        windowMs.push_back(TimeMs([] { UnitWindow::instance().Show(); }));
+    }
+
     application.reset();
     PlatformShutdown();
     fs::remove_all(home, error);
 
-    std::printf("Dimensa bench: %d runs of each start-up (medians), QT_QPA_PLATFORM=%s\n", runs,
-                std::getenv("QT_QPA_PLATFORM"));
+    std::printf("Dimensa bench: %d runs of each start-up (medians unless marked), QT_QPA_PLATFORM=%s, "
+                "load average %s\n", runs, std::getenv("QT_QPA_PLATFORM"), loadAverage.c_str());
     std::printf("Keystrokes on Distance (%lld units): %d keys, %d list paints; first row %s -> %s\n",
                 static_cast<long long>(units), keys, paints, before.c_str(), typed.c_str());
-    std::printf("App Open (preferences, catalogue, Conversions window built and filled), once: %.3f ms\n",
-                openMs);
+    std::printf("App Open, once (preferences, catalogue, window; also the toolkit's first load of its font "
+                "database, which any program pays): %.3f ms\n", openMs);
     std::vector<Row> table{
         {"Start-up to first paint", Median(realMs), "ms", Median(bareMs), 1.25},
         {"Start-up CPU time (user + system) to first paint", Median(realCpu), "ms", Median(bareCpu), 1.25},
+        // Other work on the machine only ever adds time: the best run is the least disturbed one,
+        // and a real run against the bare run next to it sees about the same disturbance.
+        {"Start-up to first paint, best run", Least(realMs), "ms", Least(bareMs), 1.25},
+        {"Start-up CPU time to first paint, best run", Least(realCpu), "ms", Least(bareCpu), 1.25},
+        {"Start-up to first paint, median of side-by-side ratios", PairRatio(realMs, bareMs), "x", 1, 1.25},
         {"Peak resident memory after start-up", Median(realMiB), "MiB", Median(bareMiB), 1.25},
         {"Keystroke to list repainted (Distance)", Median(keyMs), "ms", 0, 4},
         {"UpdateList (Distance)", Median(updateMs), "ms", 0, 1},
         {"Catalogue build (InitConstants + InitConversionStuff)", Median(catalogueMs), "ms", 0, 0.5},
+        {"Catalogue build + Conversions window built and filled", Median(catalogueMs) + Median(windowMs), "ms", 0, 5},
     };
     if (realIr > 0 && bareIr > 0)
         table.insert(table.begin() + 2, {"Start-up instructions to first paint (callgrind)", realIr / 1e6, "M", bareIr / 1e6, 1.25});
