@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 
@@ -56,7 +57,11 @@ inline long long PeakResidentKiB() {
 class FirstPaintApplication final : public QApplication {
 public:
     FirstPaintApplication(int& argc, char** argv, QString title)
-        : QApplication(argc, argv), title_(std::move(title)) {}
+        : QApplication(argc, argv), title_(std::move(title)) {
+        // A probe that never paints must not hold the bench up: the alarm ends it, and the
+        // bench reports that no paint came.
+        alarm(120);
+    }
 
     bool notify(QObject* receiver, QEvent* event) override {
         const bool paint = !done_ && event->type() == QEvent::Paint;
