@@ -7,8 +7,15 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <QSocketNotifier>
+
+#include <csignal>
 #include <filesystem>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/errors.h"
 #include "platform/qt_internal.h"
@@ -24,6 +31,38 @@ QCoreApplication* configuredFor = nullptr;
 int fallbackArgc = 1;
 char fallbackName[] = "dimensa";
 char* fallbackArgv[] = {fallbackName, nullptr};
+
+// The session ending or the user's terminal going away arrives as a signal; it is turned into
+// an event so that the program quits through its one path (Close once, preferences written).
+int signalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const char byte = 1;
+    if (signalPipe[1] >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    }
+}
+
+std::unique_ptr<QSocketNotifier> WatchTerminationSignals(Application& app) {
+    if (signalPipe[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
+            return nullptr;
+    }
+    auto notifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [&app] {
+        char buffer[16];
+        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        app.Quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+    return notifier;
+}
 
 }  // namespace
 
@@ -151,13 +190,17 @@ int Application::Run() {
     QMetaObject::Connection commit;
     if (auto* gui = qobject_cast<QGuiApplication*>(app)) {
         commit = QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [this](QSessionManager&) {
-            RaiseClose();
+            Quit();
         });
     }
+    std::unique_ptr<QSocketNotifier> terminationWatch = WatchTerminationSignals(*this);
     QTimer::singleShot(0, app, [this] { RaiseOpen(); });
     running_ = true;
     const int status = QCoreApplication::exec();
     running_ = false;
+    terminationWatch.reset();
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
     QObject::disconnect(aboutToQuit);
     if (commit)
         QObject::disconnect(commit);

@@ -11,7 +11,8 @@
 
 namespace {
 
-const QByteArray kManual = QByteArray("%PDF-1.4 the manual \x00\xff bytes", 31);
+constexpr char kManualBytes[] = "%PDF-1.4 the manual \x00\xff bytes";
+const QByteArray kManual = QByteArray(kManualBytes, sizeof kManualBytes - 1);
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
