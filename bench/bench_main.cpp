@@ -1,5 +1,6 @@
 // `make bench`: start-up and memory of the real program against a bare Qt program showing a like
-// window (each in its own process, several runs, medians), then the Conversions window's
+// window (each in its own process, several runs, medians; instructions counted by callgrind when
+// valgrind is there), then the Conversions window's
 // keystroke, UpdateList and the catalogue build measured in this process. Prints one table.
 //
 // Everything runs with HOME and the XDG folders in a fresh temporary folder holding a
@@ -24,7 +25,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
