@@ -230,6 +230,26 @@ private slots:
         }
     }
 
+    void headings() {
+        struct Headed final : public Window {
+            Listbox* list;
+            Headed() {
+                Layout(WindowRecord(600, 300, "H", true));
+                list = &AddControl<Listbox>(ControlRecord("L", 0, 0, 600, 300, 0,
+                                                          {{"ColumnCount", 2}, {"HasHeading", 1}}));
+            }
+        };
+        Headed window;
+        window.list->SetHeading(0, "Name");
+        window.list->SetHeading(1, "Value");
+        window.list->SetHeading(-1, "ignored");
+        auto* view = static_cast<QTreeView*>(window.list->Widget());
+        QVERIFY(!view->header()->isHidden());
+        QCOMPARE(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
+        Form& form = Form::instance();
+        QVERIFY(static_cast<QTreeView*>(form.list->Widget())->header()->isHidden());
+    }
+
     void cellsBeyondColumnsAndRowsOutside() {
         Form& form = Form::instance();
         Listbox& list = *form.list;

@@ -81,6 +81,7 @@ public:
     static inline int opened = 0;
     static inline int copies = 0;
     static inline bool throwInButton = false;
+    static inline int enableEvents = 0;
 
     TextField* field = nullptr;
     PushButton* button = nullptr;
@@ -106,6 +107,7 @@ private:
         });
     }
     void Event_Open() override { ++opened; }
+    void Event_EnableMenuItems() override { ++enableEvents; }
 };
 
 // A fixed-size window that binds nothing, like the Preferences window.
@@ -313,7 +315,10 @@ private slots:
         ProbeWindow& probe = ProbeWindow::instance();
         ShowActive(probe);
         ProbeWindow::copies = 0;
+        ProbeWindow::enableEvents = 0;
         RefreshMenus();
+        // The front window hears of every menu about to show.
+        QCOMPARE(ProbeWindow::enableEvents, int(ProbeBar().Count()));
         QVERIFY(ActionNamed("FileClose")->isEnabled());
         QVERIFY(ActionNamed("ToolsProbe")->isEnabled());
         QVERIFY(!ActionNamed("HelpOpen")->isEnabled());   // nobody binds it
