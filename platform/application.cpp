@@ -114,9 +114,10 @@ void PlatformShutdown() {
 Application::Application() { current = this; }
 
 Application::~Application() {
-    Window::DestroyAll();
+    // The derived object is already gone: nothing may reach it while the windows go.
     if (current == this)
         current = nullptr;
+    Window::DestroyAll();
 }
 
 Application* Application::Current() { return current; }
