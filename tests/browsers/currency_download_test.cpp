@@ -167,8 +167,7 @@ void CurrencyDownloadTest::closingTheWindowEndsTheTransfer() {
 void CurrencyDownloadTest::messagesAndAddress() {
     QCOMPARE(CurrencyErrorMessage(102), std::string("Error 102 downloading new currency file"));
     const QString url = QString::fromStdString(CurrencyFileURL());
-    QVERIFY(url.startsWith("https://"));
-    QVERIFY(url.endsWith("/software/currencies.txt"));
+    QCOMPARE(url, QStringLiteral("http://" DIMENSA_MAKER_HOST "/software/currencies.txt"));
 }
 
 QTEST_MAIN(CurrencyDownloadTest)
