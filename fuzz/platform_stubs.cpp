@@ -1,5 +1,5 @@
-// The one operating-system service platform/files.cpp names; the currency reader never
-// launches a file, so the fuzz build needs no Qt for it.
+// The one operating-system service platform/files.cpp names; the file readers under test never
+// launch a file, so the fuzz build needs no Qt for it.
 #include <string>
 
 #include "platform/system.h"
