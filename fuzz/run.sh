@@ -6,6 +6,7 @@
 #   FUZZ_BUILD     build folder (default build-fuzz in the repository)
 #   FUZZ_JOBS      targets run at once (default: the number of processors)
 #   FUZZ_TARGETS   names to run (default: all, e.g. "text shape_solvers")
+#   FUZZ_MAX_LEN   the longest input tried, in bytes (default 4096)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/.." && pwd)"
@@ -35,7 +36,7 @@ run_one() {
   cp -R "$here/corpus/$name/." "$work/$name/"
   # -timeout bounds each input (a solve that never ends is a finding); -rss_limit_mb bounds memory.
   "$build/${name}_fuzz" "$work/$name" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
+    -rss_limit_mb=2048 -max_len="${FUZZ_MAX_LEN:-4096}" -print_final_stats=1 \
     -artifact_prefix="$artifacts/${name}-" >"$work/$name.log" 2>&1 || rc=$?
   echo "$rc" >"$work/$name.rc"
 }

@@ -24,8 +24,8 @@ chmod 700 "$home/run"
 
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
        XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen
-# Plain software drawing: no OpenGL or accessibility bus for valgrind to trace through.
-export QT_QUICK_BACKEND=software QT_ACCESSIBILITY=0 NO_AT_BRIDGE=1
+# No accessibility bus to connect to.
+export QT_ACCESSIBILITY=0 NO_AT_BRIDGE=1
 
 valgrind --tool=memcheck --error-exitcode=1 --errors-for-leak-kinds=definite \
   --leak-check=full --show-leak-kinds=definite --track-origins=no --num-callers=30 \
