@@ -32,6 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!std::isfinite(value) || Str(Val(shown)) == shown);
     for (std::string_view pattern : kPatterns)
         FUZZ_CHECK(OnlyNumberCharacters(Format(value, pattern)));
+    // What a result field shows reads back as the number within its rounding: six significant
+    // digits for Str, half of the last place for Format.
+    if (std::isfinite(value)) {
+        FUZZ_CHECK(std::fabs(Val(shown) - value) <= 5e-6 * std::fabs(value) + 1e-300);
+        if (std::fabs(value) < 1e9) {
+            const double back = Val(Format(value, "-####.######"));
+            FUZZ_CHECK(std::fabs(back - value) <= 5e-7 + 1e-12 * std::fabs(value));
+        }
+    }
 
     const auto fields = Fields(text, 2);
     const double second = Val(fields[1]);
