@@ -98,32 +98,37 @@ bool IsOnline() {
     return AnyInterfaceUp();
 }
 
-std::optional<OSVersion> SystemVersion() {
-    struct utsname names {};
-    if (uname(&names) != 0)
-        return std::nullopt;
+std::optional<OSVersion> ParseOSVersion(std::string_view release) {
     // "6.1.0-18-amd64": up to three numbers separated by dots, each ending at the first
     // character that is not a digit.
     OSVersion version;
     int* parts[3] = {&version.major, &version.minor, &version.bug};
-    const char* p = names.release;
+    std::size_t at = 0;
     int found = 0;
+    auto digit = [&](std::size_t i) { return i < release.size() && release[i] >= '0' && release[i] <= '9'; };
     for (int i = 0; i < 3; ++i) {
-        if (*p < '0' || *p > '9')
+        if (!digit(at))
             break;
         long value = 0;
-        while (*p >= '0' && *p <= '9') {
+        while (digit(at)) {
             if (value < 100000000)
-                value = value * 10 + (*p - '0');
-            ++p;
+                value = value * 10 + (release[at] - '0');
+            ++at;
         }
         *parts[i] = static_cast<int>(value);
         ++found;
-        if (*p != '.')
+        if (at >= release.size() || release[at] != '.')
             break;
-        ++p;
+        ++at;
     }
     if (found == 0)
         return std::nullopt;
     return version;
+}
+
+std::optional<OSVersion> SystemVersion() {
+    struct utsname names {};
+    if (uname(&names) != 0)
+        return std::nullopt;
+    return ParseOSVersion(names.release);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 void SetClipboardText(const std::string& text);
 std::string ClipboardText();
@@ -21,6 +22,8 @@ bool IsOnline();
 // The kernel release as numbers ("6.1.0-18-amd64" gives 6, 1, 0); nullopt when unknown.
 struct OSVersion { int major = 0, minor = 0, bug = 0; };
 std::optional<OSVersion> SystemVersion();
+// The numbers at the start of a kernel release text; nullopt when it starts with none.
+std::optional<OSVersion> ParseOSVersion(std::string_view release);
 
 // Test seams: record instead of acting.
 void SetURLRecorder(std::function<void(const std::string&)> recorder);
