@@ -268,6 +268,22 @@ private slots:
         QVERIFY(QFileInfo::exists(prefs));
     }
 
+    void aFailedStartWritesNoPreferences() {
+        TestApp t;
+        // A bar without the File menu makes the start fail half-way (after the preferences
+        // were read, before the catalogue is built).
+        static MenuBar bare;
+        t.app().SetMenuBar(bare);
+        t.Open();
+        QCOMPARE(t.messages.size(), std::size_t(1));
+        QVERIFY(t.messages[0].rfind("An unexpected error occurred:", 0) == 0);
+        QVERIFY(t.app().Quitting());
+        QVERIFY(Window::OpenWindows().empty());
+        t.app().Quit();
+        QVERIFY(!QFileInfo::exists(t.Home() + "/config/Dimensa Preferences"));
+        t.app().SetMenuBar(MenuBar1::instance());
+    }
+
     void errorInACommandIsReportedAndTheProgramGoesOn() {
         TestApp t;
         t.Open();
