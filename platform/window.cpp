@@ -297,7 +297,9 @@ void Window::Show() {
         return;
     const bool first = !widget_->isVisible() && !widget_->property("dimensaShown").toBool();
     widget_->show();
-    widget_->raise();
+    // The offscreen plugin (tests, rendering) has no stacking to change and says so loudly.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        widget_->raise();
     widget_->activateWindow();
     if (first) {
         widget_->setProperty("dimensaShown", true);
