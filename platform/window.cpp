@@ -400,7 +400,7 @@ Window* Window::Front() {
     // The order is kept by Show and by the toolkit's activation events, so it is right even
     // before the window system has acted on the latest Show.
     for (Window* window : Reg().order)
-        if (window->Visible())
+        if (window->Visible() && !window->Widget()->isMinimized())
             return window;
     return nullptr;
 }
