@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -85,7 +87,17 @@ void TypeInto(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-// Opens a window from its menu item and types into each of its fields.
+// Every button that computes (OK and Cancel would close the window before its turn).
+void PressButtons(QWidget* window) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        const QString caption = button->text();
+        if (button->isVisible() && button->isEnabled() && caption != QStringLiteral("OK") &&
+            caption != QStringLiteral("Cancel"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+// Opens a window from its menu item, types into each of its fields and presses its buttons.
 QWidget* Open(const QString& item, const QString& title) {
     std::fprintf(stderr, "memcheck driver: %s\n", title.toStdString().c_str());
     if (app().Quitting())
@@ -102,17 +114,29 @@ QWidget* Open(const QString& item, const QString& title) {
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
         if (field->isVisible())
             TypeInto(field, QStringLiteral("12.5"));
+    PressButtons(window);
+    // Again with the first field left blank: the field a calculator solves for.
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (field->isVisible()) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            PressButtons(window);
+            break;
+        }
     QTest::qWait(20);
     return window;
 }
 
 // Closes it through File > Close where the window allows that, else through its close button.
-void Close(QWidget* window, const QString& title) {
-    if (!window)
+void Close(QPointer<QWidget> window, const QString& title) {
+    if (!window) {
+        Fail("window \"" + title.toStdString() + "\" went before it was closed");
         return;
+    }
     QApplication::setActiveWindow(window);
     QTest::qWait(20);
-    if (!Choose(QStringLiteral("FileClose")))
+    if (!Choose(QStringLiteral("FileClose")) && window)
         window->close();
     if (!QTest::qWaitFor([&] { return VisibleWindow(title) == nullptr; }, 10000))
         Fail("window \"" + title.toStdString() + "\" did not close");
