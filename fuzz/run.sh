@@ -54,8 +54,11 @@ done
 wait
 
 for name in "${targets[@]}"; do
-  [ -f "$work/$name.rc" ] || continue
-  if [ "$(cat "$work/$name.rc")" = 0 ]; then
+  [ -x "$build/${name}_fuzz" ] || continue
+  if [ ! -f "$work/$name.rc" ]; then
+    echo "fuzz: $name did not run" >&2
+    failed=1
+  elif [ "$(cat "$work/$name.rc")" = 0 ]; then
     runs="$(grep -o 'number_of_executed_units: *[0-9]*' "$work/$name.log" | grep -o '[0-9]*$' || echo '?')"
     echo "fuzz: $name passed ($runs runs in ${seconds}s)"
   else
