@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -242,7 +243,8 @@ const std::vector<std::string> kTricky = {
     "-9223372036854775808", "-9223372036854775809", "9223372036854.775807",
     "-9223372036854.775808", "9223372036854.7758", "-9223372036854.7759", "9.3e12", "1e19",
     "-1e19", "1e308", "1.7976931348623157e308", "1.7976931348623159e308",
-    "-1.7976931348623157e308", "4.9e-324", "2.4e-324", "2.2250738585072014e-308",
+    "-1.7976931348623157e308", "1e26", "3e26", "1e30", "-1e30", "1e150", "1e300", "-1e300",
+    "1e-150", "1e-300", "4.9e-324", "2.4e-324", "2.2250738585072014e-308",
     "1e99999999999999999999", "1e-99999999999999999999", "1 / 2", " 12", "\t3", "12 ", "1,5",
     "1_000", "1e5e5", "1.e5", ".5", "5.", "-.5e-5", "0e0", "-0e-0", "1E+308", "1e+0308",
     "\xd9\xa3", "\xef\xbc\x91", "\xe2\x88\x92" "1", "\xc2\xbd", "\xc2\xb2", "\xcf\x80",
@@ -476,6 +478,9 @@ private:
     // then typed key by key, pasted, or committed by an input method.
     void Enter(const std::string& where, TextField& field, const std::string& text, Entry how);
     void EnterAny(const std::string& where, TextField& field, const std::string& text);
+    // Selects a little of the field's text and chooses Undo, Cut, Copy, Paste or Clear from
+    // the Edit menu.
+    void EditCommand(const std::string& where, TextField& field);
     void Key(const std::string& where, QWidget* widget, Qt::Key key,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Click(const std::string& where, PushButton& button);
@@ -486,6 +491,23 @@ private:
     void PickWithMouse(const std::string& where, PopupMenu& popup, int row);
     // Paints the list scrolled to a random place, so the cell drawing sees the values.
     void PaintList(Listbox& list);
+
+    // Whether a result field's text is a number (or "Undefined", where allowed), counting the
+    // kinds seen: a run that never reaches an infinity or a message tests less than it seems.
+    bool Result(const std::string& text, bool undefinedAllowed = false) {
+        const bool number = IsNumberText(text);
+        if (number && text.back() == 'f')
+            ++tally_["inf"];
+        else if (number && text == "nan")
+            ++tally_["nan"];
+        else if (number)
+            ++tally_["number"];
+        else if (undefinedAllowed && text == "Undefined")
+            ++tally_["Undefined"];
+        else
+            return false;
+        return true;
+    }
 
     // The messages shown since the last call.
     std::vector<std::string> NewMessages();
@@ -517,6 +539,7 @@ private:
     std::unique_ptr<TestApp> app_;
     std::size_t messagesSeen_ = 0;
     std::chrono::steady_clock::time_point started_;
+    std::map<std::string, int> tally_;
 };
 
 // Stops the test function when the step just run failed.
@@ -551,7 +574,6 @@ void RobustnessTest::initTestCase() {
         seed_ = static_cast<std::uint64_t>(Val(seed));
     qInfo("monkey seed %llu%s (DIMENSA_MONKEY_SEED replays a run)",
           static_cast<unsigned long long>(seed_), kSanitized ? ", sanitizer rounds" : "");
-    monkey_ = std::make_unique<Monkey>(seed_);
     watchdog_ = std::make_unique<Watchdog>(journal_, seed_);
 }
 
@@ -569,6 +591,11 @@ void RobustnessTest::init() {
     app_->Open();
     messagesSeen_ = 0;
     QVERIFY(!IsOnline());
+    // Each function draws from its own stream, so one can be replayed alone.
+    std::uint64_t stream = seed_;
+    for (const char* c = QTest::currentTestFunction(); *c; ++c)
+        stream = (stream ^ static_cast<unsigned char>(*c)) * 1099511628211ULL;
+    monkey_ = std::make_unique<Monkey>(stream);
 }
 
 void RobustnessTest::cleanup() {
@@ -581,7 +608,12 @@ void RobustnessTest::cleanup() {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - started_)
                         .count();
-    qInfo("%s: %lld ms", QTest::currentTestFunction(), static_cast<long long>(ms));
+    std::string kinds;
+    for (const auto& [kind, count] : tally_)
+        kinds += " " + kind + " " + Str(count);
+    tally_.clear();
+    qInfo("%s: %lld ms;%s", QTest::currentTestFunction(), static_cast<long long>(ms),
+          kinds.c_str());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -603,6 +635,7 @@ void RobustnessTest::Enter(const std::string& where, TextField& field, const std
                            Entry how) {
     static const char* const kHow[] = {"keys", "paste", "compose"};
     Note(where + " <- " + kHow[static_cast<int>(how)] + " " + Shown(text));
+    ++tally_["texts"];
     QLineEdit* edit = Edit(field);
     QVERIFY(edit);
     edit->setFocus();
@@ -646,11 +679,25 @@ void RobustnessTest::Enter(const std::string& where, TextField& field, const std
 void RobustnessTest::EnterAny(const std::string& where, TextField& field, const std::string& text) {
     // Long texts arrive whole; longTexts types into long ones.
     if (text.size() > 300)
-        Enter(where, field, text, monkey_->Chance(50) ? Entry::Paste : Entry::Compose);
+        STEP(Enter(where, field, text, monkey_->Chance(50) ? Entry::Paste : Entry::Compose));
     else
-        Enter(where, field, text,
-              monkey_->Chance(70) ? Entry::Keys
-                                  : (monkey_->Chance(50) ? Entry::Paste : Entry::Compose));
+        STEP(Enter(where, field, text,
+                   monkey_->Chance(70) ? Entry::Keys
+                                       : (monkey_->Chance(50) ? Entry::Paste : Entry::Compose)));
+    if (monkey_->Chance(10))
+        STEP(EditCommand(where, field));
+}
+
+void RobustnessTest::EditCommand(const std::string& where, TextField& field) {
+    static const char* const kCommands[] = {"EditUndo", "EditCut", "EditCopy", "EditPaste",
+                                            "EditClear"};
+    QLineEdit* edit = Edit(field);
+    edit->setFocus();
+    for (std::uint64_t k = monkey_->Below(4); k > 0; --k)
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    const char* command = kCommands[monkey_->Below(std::size(kCommands))];
+    Note(where + " menu " + command);
+    TestApp::Choose(command);   // a disabled command does nothing, as in the menu
 }
 
 void RobustnessTest::Key(const std::string& where, QWidget* widget, Qt::Key key,
@@ -697,10 +744,20 @@ void RobustnessTest::PickWithMouse(const std::string& where, PopupMenu& popup, i
     QAbstractItemView* view = box->view();
     const QModelIndex index = view->model()->index(row, box->modelColumn());
     view->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    const QPoint point = view->visualRect(index).center();
+    // A row at either end of a long list can lie under the list's scroll arrow, which a click
+    // would hit instead: such a row is stepped to with the keys.
+    QWidget* frame = view->parentWidget();
+    const bool clear = frame && frame->childAt(view->viewport()->mapTo(frame, point)) == view->viewport();
+    if (clear)
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+    else
+        box->hidePopup();
     // The offscreen platform leaves the closed list active; a desktop gives the window back.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+    for (Integer guard = popup.ListCount(); !clear && guard > 0 && popup.ListIndex() != row; --guard)
+        QTest::keyClick(box, row > popup.ListIndex() ? Qt::Key_Down : Qt::Key_Up);
     MONKEY_VERIFY(popup.ListIndex() == row, where + ": the clicked row was not picked");
 }
 
@@ -732,7 +789,7 @@ void RobustnessTest::ConversionsCheck(UnitWindow& w, const std::string& step) {
                   step + ": the list and the unit pop-up disagree");
     for (Integer row = 0; row < list.ListCount(); ++row) {
         const std::string value = list.Cell(row, 0);
-        MONKEY_VERIFY(IsNumberText(value), step + ": entry " + Shown(w.EntryEdit().Text()) +
+        MONKEY_VERIFY(Result(value), step + ": entry " + Shown(w.EntryEdit().Text()) +
                                                " in \"" + w.UnitPopup().Text() +
                                                "\" shows " + Shown(value) + " for \"" +
                                                list.Cell(row, 1) + "\"");
@@ -944,7 +1001,7 @@ void RobustnessTest::BasisWeightPress(BasisWeightWindow& w) {
     for (int f = 0; f < 3; ++f) {
         const std::string now = w.ControlAs<TextField>(kBasisFields[f]).Text();
         if (f == target)
-            MONKEY_VERIFY(IsNumberText(now) || now == "Undefined",
+            MONKEY_VERIFY(Result(now, true),
                           where + ": " + kBasisFields[f] + " shows " + Shown(now) + inputs);
         else
             MONKEY_VERIFY(now == before[f], where + ": " + kBasisFields[f] + " changed to " +
@@ -1009,16 +1066,18 @@ void RobustnessTest::FractionsPress(FractionsWindow& w, int row) {
     const std::string prefix = "Result: ";
     bool fine = text.compare(0, prefix.size(), prefix) == 0;
     const std::string body = fine ? text.substr(prefix.size()) : text;
-    if (fine && body != "Undefined") {
-        if (row == 0) {
-            fine = IsNumberText(body);
-        } else {
-            // Whole millionths in lowest terms: an integer over a positive one.
-            const std::size_t slash = body.find(" / ");
-            fine = slash != std::string::npos && IsIntegerText(body.substr(0, slash)) &&
-                   IsIntegerText(body.substr(slash + 3)) && body[slash + 3] != '-' &&
-                   body.substr(slash + 3) != "0";
-        }
+    if (fine && row == 0) {
+        fine = Result(body, true);
+    } else if (fine && body == "Undefined") {
+        Result(body, true);
+    } else if (fine) {
+        // Whole millionths in lowest terms: an integer over a positive one.
+        const std::size_t slash = body.find(" / ");
+        fine = slash != std::string::npos && IsIntegerText(body.substr(0, slash)) &&
+               IsIntegerText(body.substr(slash + 3)) && body[slash + 3] != '-' &&
+               body.substr(slash + 3) != "0";
+        if (fine)
+            ++tally_["fraction"];
     }
     MONKEY_VERIFY(fine, name + " " + Shown(input) + " gives " + Shown(text));
     MONKEY_VERIFY(other.Text() == otherBefore,
@@ -1082,6 +1141,8 @@ void RobustnessTest::SolidsPress(VolumeCalculator& window) {
     STEP(Click(where, w->ControlAs<PushButton>("PushButton1")));
     const std::vector<std::string> shown = NewMessages();
 
+    for (const std::string& message : shown)
+        ++tally_["message \"" + message + "\""];
     if (blank != 1) {
         MONKEY_VERIFY(shown.size() == 1 && shown[0] == (blank == 0 ? kNoBlank : kTwoBlanks),
                       where + ": " + Str(blank) + " blank fields and not the message" + inputs);
@@ -1097,7 +1158,7 @@ void RobustnessTest::SolidsPress(VolumeCalculator& window) {
                       (shown.size() > 1 ? " and more" : "") + inputs);
     for (Integer i = 0; i < solids::kFieldCount; ++i) {
         const std::string now = w->EditEntry(i).Text();
-        MONKEY_VERIFY(IsNumberText(now),
+        MONKEY_VERIFY(Result(now),
                       where + ": field " + Str(i) + " shows " + Shown(now) + inputs);
     }
 }
@@ -1144,7 +1205,7 @@ void RobustnessTest::ThermalNoisePress(ThermalNoiseWindow& window) {
     MONKEY_VERIFY(shown.empty(), where + " showed " + Shown(shown.front()) + typed);
     for (const char* name : kThermalResults) {
         const std::string now = w->ControlAs<TextField>(name).Text();
-        MONKEY_VERIFY(IsNumberText(now), where + ": " + name + " shows " + Shown(now) + typed);
+        MONKEY_VERIFY(Result(now), where + ": " + name + " shows " + Shown(now) + typed);
     }
     for (std::size_t i = 0; i < std::size(kThermalInputs); ++i)
         MONKEY_VERIFY(w->ControlAs<TextField>(kThermalInputs[i]).Text() == before[i],
