@@ -4,7 +4,8 @@
 // "Undefined", "inf", "-inf" or "nan".
 //
 // The texts come from a seeded generator. The seed is printed when the run starts, and
-// DIMENSA_MONKEY_SEED=<number> replays (or varies) a run. A failure names the seed and the last
+// DIMENSA_MONKEY_SEED=<number> replays (or varies) a run; each test function draws from a
+// stream of its own, so it can be replayed alone. A failure names the seed and the last
 // steps that led to it; a watchdog thread aborts the run with the same account when one step
 // does not end. Message boxes are answered by TestApp's responder, web pages and launches are
 // recorded, and the network counts as offline, so nothing blocks and nothing leaves the machine.
@@ -61,7 +62,15 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-int Rounds(int plain) { return kSanitized ? std::max(1, plain / 5) : plain; }
+// DIMENSA_MONKEY_SCALE=<n> runs n times the rounds, for a longer search by hand.
+int Rounds(int plain) {
+    static const int scale = [] {
+        const char* text = std::getenv("DIMENSA_MONKEY_SCALE");
+        const double value = text ? Val(text) : 1;
+        return value >= 1 && value <= 1000 ? static_cast<int>(value) : 1;
+    }();
+    return scale * (kSanitized ? std::max(1, plain / 5) : plain);
+}
 
 constexpr std::uint64_t kDefaultSeed = 20261214;
 // No single step (one key, one click, one pasted text) may take longer than this.
@@ -601,6 +610,10 @@ void RobustnessTest::init() {
 void RobustnessTest::cleanup() {
     Note(std::string("end ") + QTest::currentTestFunction());
     if (app_) {
+        // A report of an unhandled error from the last steps (a paint, a deferred event).
+        for (const std::string& message : NewMessages())
+            MONKEY_VERIFY(message.find("unexpected error") == std::string::npos,
+                          "the last steps ended in " + Shown(message));
         QVERIFY2(app_->urls.empty(), "no web page is opened by typing and pressing");
         QVERIFY2(app_->launches.empty(), "no file is launched by typing and pressing");
     }
@@ -748,7 +761,8 @@ void RobustnessTest::PickWithMouse(const std::string& where, PopupMenu& popup, i
     // A row at either end of a long list can lie under the list's scroll arrow, which a click
     // would hit instead: such a row is stepped to with the keys.
     QWidget* frame = view->parentWidget();
-    const bool clear = frame && frame->childAt(view->viewport()->mapTo(frame, point)) == view->viewport();
+    const bool clear =
+        frame && frame->childAt(view->viewport()->mapTo(frame, point)) == view->viewport();
     if (clear)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
     else
@@ -756,7 +770,8 @@ void RobustnessTest::PickWithMouse(const std::string& where, PopupMenu& popup, i
     // The offscreen platform leaves the closed list active; a desktop gives the window back.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    for (Integer guard = popup.ListCount(); !clear && guard > 0 && popup.ListIndex() != row; --guard)
+    for (Integer guard = clear ? 0 : popup.ListCount(); guard > 0 && popup.ListIndex() != row;
+         --guard)
         QTest::keyClick(box, row > popup.ListIndex() ? Qt::Key_Down : Qt::Key_Up);
     MONKEY_VERIFY(popup.ListIndex() == row, where + ": the clicked row was not picked");
 }
@@ -812,7 +827,8 @@ void RobustnessTest::ConversionsRound() {
         Listbox& list = w->ListBox1();
         auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
         const QModelIndex index = view->model()->index(
-            static_cast<int>(monkey_->Below(list.ListCount())), static_cast<int>(monkey_->Below(2)));
+            static_cast<int>(monkey_->Below(list.ListCount())),
+            static_cast<int>(monkey_->Below(2)));
         Note(where + " click cell " + Str(index.row()) + "," + Str(index.column()));
         view->scrollTo(index);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
@@ -1013,8 +1029,8 @@ void RobustnessTest::basisWeight() {
     BasisWeightWindow* w = Bring<BasisWeightWindow>("WindowsBasisWeight");
     QVERIFY(w);
     // Enough rounds for every row of both pop-ups (297 thickness units).
-    const int rounds = std::max<int>(static_cast<int>(w->ControlAs<PopupMenu>("ThicknessPopup").ListCount()) + 1,
-                                     Rounds(400));
+    const Integer units = w->ControlAs<PopupMenu>("ThicknessPopup").ListCount();
+    const int rounds = std::max(static_cast<int>(units) + 1, Rounds(400));
     for (int round = 0; round < rounds; ++round)
         STEP(BasisWeightRound());
 }
@@ -1031,7 +1047,8 @@ void RobustnessTest::FractionsRound() {
         STEP(EnterAny(where + ".EditFraction", w->ControlAs<TextField>("EditFraction"),
                       monkey_->Chance(60) ? monkey_->Fraction() : monkey_->Text()));
     if (monkey_->Chance(80))
-        STEP(EnterAny(where + ".EditDecimal", w->ControlAs<TextField>("EditDecimal"), monkey_->Text()));
+        STEP(EnterAny(where + ".EditDecimal", w->ControlAs<TextField>("EditDecimal"),
+                      monkey_->Text()));
 
     for (int row = 0; row < 2; ++row)
         if (monkey_->Chance(80))
@@ -1105,7 +1122,8 @@ void RobustnessTest::SolidsRound() {
     for (Integer i = 0; i < solids::kFieldCount; ++i)
         if (w->EditEntry(i).Visible())
             shownFields.push_back(i);
-    MONKEY_VERIFY(!shownFields.empty(), where + ": \"" + w->PopupSolid().Text() + "\" shows no field");
+    MONKEY_VERIFY(!shownFields.empty(),
+                  where + ": \"" + w->PopupSolid().Text() + "\" shows no field");
     for (const Integer i : shownFields)
         if (monkey_->Chance(80))
             STEP(EnterAny(where + ".EditEntry(" + Str(i) + ")", w->EditEntry(i),
