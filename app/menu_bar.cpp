@@ -6,7 +6,7 @@
 
 namespace {
 
-struct ItemSpec {
+struct ItemRow {
     const char* name;
     const char* text;
     const char* shortcut;   // nullptr: never set (the separator)
@@ -19,23 +19,23 @@ constexpr Integer kNone = MenuItem::kNoIndex;
 constexpr auto kPlain = MenuItem::Kind::Plain;
 constexpr auto kAppMenu = MenuItem::Kind::ApplicationMenu;
 
-std::unique_ptr<MenuItem> Make(const ItemSpec& spec) {
-    auto item = std::make_unique<MenuItem>(spec.kind);
-    item->Name = spec.name;
-    item->AutoEnable = spec.autoEnable;
-    if (spec.index != kNone)
-        item->Index = spec.index;
-    item->Text = spec.text;
+std::unique_ptr<MenuItem> Make(const ItemRow& row) {
+    auto item = std::make_unique<MenuItem>(row.kind);
+    item->Name = row.name;
+    item->AutoEnable = row.autoEnable;
+    if (row.index != kNone)
+        item->Index = row.index;
+    item->Text = row.text;
     item->Visible = true;
-    if (spec.shortcut)
-        item->KeyboardShortcut = spec.shortcut;
+    if (row.shortcut)
+        item->KeyboardShortcut = row.shortcut;
     return item;
 }
 
-void Build(MenuBar& bar, const ItemSpec& menu, std::initializer_list<ItemSpec> items) {
+void Build(MenuBar& bar, const ItemRow& menu, std::initializer_list<ItemRow> items) {
     bar.Append(Make(menu));
-    for (const ItemSpec& spec : items) {
-        auto item = Make(spec);
+    for (const ItemRow& row : items) {
+        auto item = Make(row);
         if (MenuItem* parent = bar.Child(menu.name))
             parent->Append(std::move(item));
     }

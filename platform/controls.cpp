@@ -707,10 +707,10 @@ private:
 // "40%,60%,0%" or "275,75,250,0": a percentage of the list's width, points, or "*" shares of
 // what is left; missing entries share what is left. Blanks and line ends around entries are
 // ignored.
-std::vector<int> ColumnWidths(const std::string& spec, Integer columns, int available) {
+std::vector<int> ColumnWidths(const std::string& text, Integer columns, int available) {
     std::vector<std::string> parts;
     std::string part;
-    for (char c : spec) {
+    for (char c : text) {
         if (c == ',') {
             parts.push_back(part);
             part.clear();
