@@ -13,30 +13,9 @@
 #include <string>
 
 #include "prefs/prefs_file.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ReadBytes(const fs::path& path) {
-    QFile f(QString::fromStdString(path.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll().toStdString();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    QFile f(QString::fromStdString(path.string()));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-QStringList Entries(const fs::path& folder) {
-    return QDir(QString::fromStdString(folder.string()))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-}  // namespace
 
 class PrefsFileTest : public QObject {
     Q_OBJECT

@@ -8,27 +8,10 @@
 #include <memory>
 
 #include "prefs/prefs_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/test_app.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ReadBytes(const fs::path& path) {
-    QFile f(QString::fromStdString(path.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll().toStdString();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    QFile f(QString::fromStdString(path.string()));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-}  // namespace
 
 class PrefsStartupTest : public QObject {
     Q_OBJECT
