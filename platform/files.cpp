@@ -502,25 +502,22 @@ std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() {
     return std::make_unique<ReplacingTextOutputStream>(std::move(file));
 }
 
+bool FolderItem::ReadContent(std::string& out) const {
+    lastError_ = Valid() ? ReadWholeFile(path_, NoFollow(), out) : EINVAL;
+    return lastError_ == 0;
+}
+
 std::unique_ptr<BinaryStream> FolderItem::OpenAsBinaryFile() const {
-    lastError_ = 0;
     std::string content;
-    const int error = Valid() ? ReadWholeFile(path_, NoFollow(), content) : EINVAL;
-    if (error != 0) {
-        lastError_ = error;
+    if (!ReadContent(content))
         return nullptr;
-    }
     return std::make_unique<MemoryBinaryStream>(std::move(content));
 }
 
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
-    lastError_ = 0;
     std::string content;
-    const int error = Valid() ? ReadWholeFile(path_, NoFollow(), content) : EINVAL;
-    if (error != 0) {
-        lastError_ = error;
+    if (!ReadContent(content))
         return nullptr;
-    }
     return std::make_unique<MemoryTextInputStream>(std::move(content));
 }
 

@@ -55,6 +55,8 @@ private:
     friend std::optional<FolderItem> SpecialFolder::Temporary();
     bool Valid() const { return !path_.empty(); }
     bool NoFollow() const { return !privateRoot_.empty(); }
+    // The whole file into out; false (with LastErrorCode set) when it cannot be read.
+    bool ReadContent(std::string& out) const;
     std::filesystem::path path_;
     // Set inside the private temporary folder: there no symbolic link is followed.
     std::filesystem::path privateRoot_;
