@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/gauges/column_checks.h"
 #include "gauges/sheet_table.h"
 
 namespace {
@@ -115,29 +116,14 @@ void SheetTableTest::millimetresFollowTheRule() {
 }
 
 void SheetTableTest::sizesDecrease() {
-    using Column = double SheetGaugeRow::*;
-    const std::pair<const char*, Column> columns[] = {
+    VerifyColumnsDecrease<SheetGaugeRow>(kSheetGaugeRows, {
         {"galvanizedInch", &SheetGaugeRow::galvanizedInch},
         {"galvanizedMM", &SheetGaugeRow::galvanizedMM},
         {"aluminumInch", &SheetGaugeRow::aluminumInch},
         {"aluminumMM", &SheetGaugeRow::aluminumMM},
         {"standardInch", &SheetGaugeRow::standardInch},
         {"standardMM", &SheetGaugeRow::standardMM},
-    };
-    for (const auto& [name, column] : columns) {
-        double previous = std::numeric_limits<double>::infinity();
-        int sizes = 0;
-        for (const SheetGaugeRow& row : kSheetGaugeRows) {
-            const double v = row.*column;
-            QVERIFY2(v >= 0.0, name);
-            if (v == 0.0)
-                continue;
-            QVERIFY2(v < previous, (QByteArray(name) + " at gauge " + row.gauge).constData());
-            previous = v;
-            ++sizes;
-        }
-        QVERIFY2(sizes > 0, name);
-    }
+    });
 }
 
 void SheetTableTest::rowsOutsideTheTableShowNothing_data() {

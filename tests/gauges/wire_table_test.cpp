@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "tests/gauges/column_checks.h"
 #include "gauges/wire_table.h"
 
 namespace {
@@ -164,8 +165,7 @@ void WireTableTest::millimetresFollowTheRule() {
 }
 
 void WireTableTest::sizesDecrease() {
-    using Column = double WireGaugeRow::*;
-    const std::pair<const char*, Column> columns[] = {
+    VerifyColumnsDecrease<WireGaugeRow>(kWireGaugeRows, {
         {"washburnInch", &WireGaugeRow::washburnInch},
         {"washburnMM", &WireGaugeRow::washburnMM},
         {"britishInch", &WireGaugeRow::britishInch},
@@ -174,21 +174,7 @@ void WireTableTest::sizesDecrease() {
         {"birminghamMM", &WireGaugeRow::birminghamMM},
         {"americanInch", &WireGaugeRow::americanInch},
         {"americanMM", &WireGaugeRow::americanMM},
-    };
-    for (const auto& [name, column] : columns) {
-        double previous = std::numeric_limits<double>::infinity();
-        int sizes = 0;
-        for (const WireGaugeRow& row : kWireGaugeRows) {
-            const double v = row.*column;
-            QVERIFY2(v >= 0.0, name);
-            if (v == 0.0)
-                continue;
-            QVERIFY2(v < previous, (QByteArray(name) + " at gauge " + row.gauge).constData());
-            previous = v;
-            ++sizes;
-        }
-        QVERIFY2(sizes > 0, name);
-    }
+    });
 }
 
 void WireTableTest::rowsOutsideTheTableShowNothing_data() {
