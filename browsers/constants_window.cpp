@@ -2,10 +2,9 @@
 
 #include "app/app.h"
 #include "browsers/conversion.h"
+#include "browsers/list_records.h"
 
 namespace {
-
-constexpr float kListTextSize = 12.0f;
 
 LayoutRecord LabelRecord(const std::string& name, Integer left, Integer top, Integer width,
                          Integer tabIndex, const std::string& text, bool lockBottomLeft) {
@@ -20,31 +19,6 @@ LayoutRecord TypePopupRecord() {
                          {{"TextSize", kListTextSize}, {"ListIndex", 0}, {"InitialValue", ""}});
 }
 
-LayoutRecord ListBox1Record() {
-    return ControlRecord("ListBox1", 0, 35, 600, 245, 1,
-                         {{"TextSize", kListTextSize},
-                          {"AutoHideScrollbars", 1},
-                          {"ColumnsResizable", 0},
-                          {"SelectionType", 0},
-                          {"RequiresSelection", 0},
-                          {"DefaultRowHeight", -1},
-                          {"GridLinesVertical", 0},
-                          {"GridLinesHorizontal", 0},
-                          {"ScrollBarVertical", 1},
-                          {"ScrollbarHorizontal", 0},
-                          {"HeadingIndex", -1},
-                          {"InitialValue", ""},
-                          {"UseFocusRing", 1},
-                          {"HasHeading", 0},
-                          {"ColumnWidths", "275,75,250,0\r"},
-                          {"ColumnCount", 3},
-                          {"Border", 1},
-                          {"LockBottom", 1},
-                          {"LockRight", 1},
-                          {"LockTop", 1},
-                          {"LockLeft", 1}});
-}
-
 }  // namespace
 
 ConstantsWindow& ConstantsWindow::instance() { return Window::Instance<ConstantsWindow>(); }
@@ -56,7 +30,7 @@ ConstantsWindow::ConstantsWindow() {
     typePopup.Open = [this, &typePopup] { TypePopup_Open(typePopup); };
     typePopup.Change = [this](PopupMenu& p) { TypePopup_Change(p); };
 
-    Listbox& list = AddControl<Listbox>(ListBox1Record());
+    Listbox& list = AddControl<Listbox>(ListBox1Record("275,75,250,0\r"));
     list.CellTextPaint = [this](Listbox& l, Graphics& g, Integer row, Integer column, Integer x,
                                 Integer y) {
         return ListBox1_CellTextPaint(l, g, row, column, x, y);

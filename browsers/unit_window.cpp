@@ -4,43 +4,17 @@
 
 #include "app/app.h"
 #include "browsers/conversion.h"
+#include "browsers/list_records.h"
 #include "browsers/currency_download.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 
 namespace {
 
-constexpr float kListTextSize = 12.0f;
-
 LayoutRecord TypePopupRecord() {
     return ControlRecord("TypePopup", 336, 9, 230, 20, 0,
                          {{"TextSize", kListTextSize}, {"ListIndex", 0}, {"InitialValue", ""},
                           {"LockLeft", 1}, {"LockRight", 1}});
-}
-
-LayoutRecord ListBox1Record() {
-    return ControlRecord("ListBox1", 0, 35, 600, 245, 1,
-                         {{"TextSize", kListTextSize},
-                          {"AutoHideScrollbars", 1},
-                          {"ColumnsResizable", 0},
-                          {"SelectionType", 0},
-                          {"RequiresSelection", 0},
-                          {"DefaultRowHeight", -1},
-                          {"GridLinesVertical", 0},
-                          {"GridLinesHorizontal", 0},
-                          {"ScrollBarVertical", 1},
-                          {"ScrollbarHorizontal", 0},
-                          {"HeadingIndex", -1},
-                          {"InitialValue", ""},
-                          {"UseFocusRing", 1},
-                          {"HasHeading", 0},
-                          {"ColumnWidths", "40%,60%,0%"},
-                          {"ColumnCount", 3},
-                          {"Border", 1},
-                          {"LockBottom", 1},
-                          {"LockRight", 1},
-                          {"LockTop", 1},
-                          {"LockLeft", 1}});
 }
 
 LayoutRecord StaticText1Record() {
@@ -82,7 +56,7 @@ UnitWindow::UnitWindow() {
     typePopup.Open = [this, &typePopup] { TypePopup_Open(typePopup); };
     typePopup.Change = [this](PopupMenu& p) { TypePopup_Change(p); };
 
-    Listbox& list = AddControl<Listbox>(ListBox1Record());
+    Listbox& list = AddControl<Listbox>(ListBox1Record("40%,60%,0%"));
     list.CellClick = [this](Listbox& l, Integer row, Integer column, Integer x, Integer y) {
         return ListBox1_CellClick(l, row, column, x, y);
     };
