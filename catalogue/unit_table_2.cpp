@@ -24,7 +24,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "carat (troy)", "ct (troy)", 3858.09, 0},  // troy carat of 4 grains
     {31, "carat [international]", "", 5000, 0},  // metric carat
     {31, "carat [metric]", "", 5000, 0},
-    {31, "carat [UK]", "", 3858.08, 0},  // old English carat of 4 grains
+    {31, "carat [UK]", "", 3858.09, 0},  // old English carat of 4 grains
     {31, "carat [pre-1913 US]", "", 4870.92, 0},  // U.S. carat before 1913, 205.3 mg
     {31, "carga [Mexico]", "", 0.00724638, 0},  // Mexican carga of 138 kg
     {31, "catti [China]", "", 2, 0},  // market catty
@@ -48,7 +48,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "dekagram", "", 100, 0},
     {31, "dekatonne", "", 0.0001, 0},
     {31, "denaro [Italy]", "", 847.458, 0},  // Italian denaro of 24 grani
-    {31, "denier [France]", "", 784.314, 0},  // French denier (scruple) of 24 grains
+    {31, "denier [France]", "", 784.465, 0},  // French denier (scruple) of 24 grains of the livre de marc (489.5058 g)
     {31, "drachme", "", 294.118, 0},  // Greek drachma of 3.4 g
     {31, "dram", "", 564.383, 0},
     {31, "dram [apothecaries]", "", 257.206, 0},  // apothecaries dram
@@ -73,7 +73,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "gram", "", 1000, 0},
     {31, "gran [Germany]", "", 16420.4, 0},  // Nuremberg apothecaries gran
     {31, "grano, grani [Italy]", "", 20325.2, 0},  // Italian grano of 49.2 mg
-    {31, "gros", "", 261.506, 0},  // French gros of 72 grains
+    {31, "gros", "", 261.488, 0},  // French gros of 72 grains, an eighth of the once of the livre de marc (489.5058 g)
     {31, "hectogram", "", 10, 0},
     {31, "hundredweight [long, UK]", "", 0.0196841, 0},
     {31, "hundredweight [short, US]", "", 0.0220462, 0},
@@ -102,11 +102,11 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "libbra [Portugal, Spain]", "", 2.17349, 0},  // Castilian libra
     {31, "libbra [ancient Rome]", "", 3.04044, 0},  // Roman libra of 328.9 g
     {31, "libra", "", 1, 0},
-    {31, "livre [France]", "", 2.0429, 0},  // livre de Paris
+    {31, "livre [France]", "", 2.04288, 0},  // livre de Paris (livre de marc) of 489.5058 g
     {31, "lot [Germany]", "", 64, 0},  // lot, a thirtieth-second of the 500 g pfund
     {31, "mace [China]", "", 200, 0},  // qian of the market system
     {31, "mahnd [Arab]", "", 1.11111, 0},  // Arab mann of about 0.9 kg
-    {31, "marc [France]", "", 4.0858, 0},  // marc of Paris, half the livre
+    {31, "marc [France]", "", 4.08575, 0},  // marc of Paris, half the livre of 489.5058 g
     {31, "marco [Spanish]", "", 4.34698, 0},  // Castilian marco, half the libra
     {31, "mark [English]", "", 4.01884, 0},  // mark of 8 troy ounces
     {31, "mark [German]", "", 4.27625, 0},  // Cologne mark
@@ -132,7 +132,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "obolus [Ancient Rome]", "", 1754.39, 0},  // Roman obolus of 0.57 g
     {31, "oka, oke [Turkey]", "", 0.779484, 0},  // Ottoman oka of 400 dirhem
     {31, "onça [Portuguese]", "", 34.8584, 0},  // sixteenth of the arratel
-    {31, "once [France]", "", 32.6864, 0},  // sixteenth of the livre
+    {31, "once [France]", "", 32.686, 0},  // sixteenth of the livre of 489.5058 g
     {31, "oncia [Italy]", "", 35.3982, 0},  // twelfth of the libbra
     {31, "onza [Spanish]", "", 34.7758, 0},  // sixteenth of the libra
     {31, "ons [Dutch]", "", 10, 0},  // metric Dutch ons
@@ -146,7 +146,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "pfund [Denmark, Germany]", "", 2, 0},  // metric Pfund
     {31, "picogram", "", 1e15, 0},
     {31, "point", "", 500000, 0},  // hundredth of the metric carat
-    {31, "pond [Dutch]", "", 1, 0},  // metric Dutch pond
+    {31, "pond [Dutch]", "", 2.02392, 0},  // Amsterdam pond of 494.09 g, not the metric pond that equals the kilogram
     {31, "pound", "", 2.20462, 0},
     {31, "pound [metric]", "", 2, 0},
     {31, "pound [troy]", "", 2.67923, 0},

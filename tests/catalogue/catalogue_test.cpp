@@ -572,6 +572,11 @@ private slots:
         QTest::newRow("29 maxwell") << 29 << "maxell" << 1e-8;
         QTest::newRow("30 gauss") << 30 << "gauss" << 1e-4;
         QTest::newRow("31 stone") << 31 << "stone" << 14 * lb;
+        QTest::newRow("31 Dutch pond") << 31 << "pond [Dutch]" << 0.49409;
+        QTest::newRow("31 livre") << 31 << "livre [France]" << 0.4895058;
+        QTest::newRow("31 gros") << 31 << "gros" << 0.4895058 / 128;
+        QTest::newRow("31 denier") << 31 << "denier [France]" << 0.4895058 / 384;
+        QTest::newRow("31 UK carat") << 31 << "carat [UK]" << 4 * 64.79891e-6;
         QTest::newRow("32 pound/second") << 32 << "pound/second" << lb;
         QTest::newRow("33 kgf m") << 33 << "kilogram force-meter" << 9.80665;
         QTest::newRow("34 lb ft per s") << 34 << "Pound•foot per second" << lb * ft;
