@@ -772,8 +772,8 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {52, "revolution per square second", "", 0.159155, 0},  // usual definition: 1/(2 pi)
     {53, "ohm (acoustic, SI)", "Pa-s/m^3", 1, 0},
     {53, "pascal second per cubic meter", "Pa-s/m^3", 1, 0},
-    {53, "psi second per cubic foot", "psi-s/ft^3", 1.0 / 243486, 0},
-    {53, "psi second per cubic inch", "psi-s/in^3", 1.0 / 4.20744e8, 0},
+    {53, "psi second per cubic foot", "psi-s/ft^3", 4.10701e-6, 0},  // 1 / 243486
+    {53, "psi second per cubic inch", "psi-s/in^3", 2.37674e-9, 0},  // 1 / 4.20744e8
     {54, "bit", "b", 1, 0},
     {54, "byte", "B", 0.125, 0},
     {54, "kilobit", "kb", 0.001, 0},

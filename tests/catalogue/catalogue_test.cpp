@@ -2,6 +2,7 @@
 // records above the counts, multipliers, and conversions a user would check by hand.
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -389,9 +390,26 @@ private slots:
         QCOMPARE(c->conversions[Find(*c, 54, "megabyte")].multiplier, 1.25e-7);
         QCOMPARE(c->conversions[Find(*c, 56, "kilomole/hour")].multiplier, 0.06 * 60);
         QCOMPARE(c->conversions[Find(*c, 56, "megamole/minute")].multiplier, 1e-6 * 60);
-        QCOMPARE(c->conversions[Find(*c, 53, "psi second per cubic inch")].multiplier, 1 / 4.20744e8);
         QCOMPARE(Convert(*c, 54, "bit", 8192, "kibibyte"), 1.0);
         QCOMPARE(Convert(*c, 55, "byte per second", 1024, "kilobyte per second"), 1.0);
+    }
+
+    // Every other multiplier is a decimal of at most six significant digits, stored as the
+    // double nearest to it; the quotients of category 53 are among them.
+    void sixDigitMultipliers() {
+        Integer longer = 0;
+        for (Integer i = 0; i < c->numConversions; ++i) {
+            const double m = c->conversions[i].multiplier;
+            char text[40];
+            const auto written =
+                std::to_chars(text, text + sizeof text, m, std::chars_format::scientific, 5);
+            double back = 0;
+            std::from_chars(text, written.ptr, back);
+            longer += back == m ? 0 : 1;
+        }
+        QCOMPARE(longer, Integer{49});
+        QCOMPARE(c->conversions[Find(*c, 53, "psi second per cubic foot")].multiplier, 4.10701e-6);
+        QCOMPARE(c->conversions[Find(*c, 53, "psi second per cubic inch")].multiplier, 2.37674e-9);
     }
 
     void multipliersAndBaseUnits() {
