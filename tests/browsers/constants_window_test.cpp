@@ -168,6 +168,13 @@ void ConstantsWindowTest::closeAndReopenStartsAfresh() {
     QVERIFY(TestApp::Choose("WindowsConstants"));
     QCOMPARE(ConstantsWindow::instance().TypePopup().Text(), std::string("Mathematical"));
     QCOMPARE(ConstantsWindow::instance().ListBox1().ListCount(), Integer(5));
+    // A further command brings the open window forward as it was, not rebuilt.
+    ConstantsWindow& again = ConstantsWindow::instance();
+    QVERIFY(Choose(again.TypePopup(), "Planets"));
+    QVERIFY(TestApp::Choose("WindowsConstants"));
+    QCOMPARE(&ConstantsWindow::instance(), &again);
+    QCOMPARE(again.TypePopup().Text(), std::string("Planets"));
+    QCOMPARE(again.ListBox1().ListCount(), Integer(22));
 }
 
 void ConstantsWindowTest::resizesWithinItsLimits() {

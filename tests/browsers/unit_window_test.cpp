@@ -311,6 +311,9 @@ void UnitWindowTest::editCopyCopiesTheSelectedValue() {
     QVERIFY(TestApp::Choose("EditCopy"));
     // The cell text with its "e", not the drawn form.
     QCOMPARE(QString::fromStdString(ClipboardText()), QString("1.23457e+08"));
+    // A click on that value copies the same cell text, then the symbol.
+    ClickCell(list, RowOf(list, "centimeter"), 0);
+    QCOMPARE(QString::fromStdString(ClipboardText()), QString("1.23457e+08 cm"));
 
     // With text selected in the focused entry, Copy takes that text.
     QLineEdit* edit = Edit(w.EntryEdit());
