@@ -22,7 +22,8 @@ bool Is(const std::string& c, std::string_view what) { return c == what; }
 
 Integer DrawRaised(Graphics& g, Integer x, Integer y, const std::string& c) {
     g.SetTextSize(kRaisedTextSize);
-    g.DrawString(c, static_cast<double>(x), static_cast<double>(y - kRaise));
+    // In doubles: a caller's y at the bottom of the Integer range must not overflow.
+    g.DrawString(c, static_cast<double>(x), static_cast<double>(y) - static_cast<double>(kRaise));
     x = Advance(x, g.StringWidth(c));
     g.SetTextSize(kNormalTextSize);
     return x;

@@ -2,6 +2,8 @@
 // position and size; its widths carry fractions, so "0.08206" ends at 49, not at 51.45.
 #include <QtTest>
 
+#include <limits>
+
 #include "browsers/text_drawing.h"
 #include "tests/browsers/recording_graphics.h"
 
@@ -14,6 +16,7 @@ private slots:
     void units();
     void normalCharactersKeepTheCallersSize();
     void valueThenUnitOnOneLine();
+    void extremePositionsStayDefined();
 };
 
 void TextDrawingTest::numbers_data() {
@@ -139,6 +142,17 @@ void TextDrawingTest::valueThenUnitOnOneLine() {
     QCOMPARE(g.Drawn(), QString("3@4,20/12|.@11,20/12|2@18,20/12|8@25,20/12|0@32,20/12|"
                                 "8@39,20/12|4@46,20/12|  @53,20/12|f@67,20/12|t@74,20/12|"
                                 "/@81,20/12|s@88,20/12|e@95,20/12|c@102,20/12|2@109,17/9"));
+}
+
+void TextDrawingTest::extremePositionsStayDefined() {
+    // Positions at the ends of the Integer range: nothing overflows, x never moves backwards.
+    constexpr Integer kLowest = std::numeric_limits<Integer>::min();
+    constexpr Integer kHighest = std::numeric_limits<Integer>::max();
+    RecordingGraphics g;
+    QCOMPARE(DrawFormattedString(g, kHighest, kLowest, "1e+5"), kHighest);
+    DrawUnitsFormattedString(g, kHighest, kLowest, "m^2");
+    QCOMPARE(g.Drawn().count("/9"), 2);   // both raised characters drawn
+    QCOMPARE(g.TextSize(), 12.0);
 }
 
 QTEST_MAIN(TextDrawingTest)
