@@ -1,0 +1,463 @@
+// The unit table checked against what it must agree with, not against a copy of itself: exact
+// relations between units from their definitions (the 1959 international yard and pound, the
+// SI, the standard atmosphere, the thermochemical calorie ...), converted along the path the
+// Conversions window takes (entry text -> base value -> shown text); SI prefix families against
+// their base unit; and the names, symbols and order of every category as the unit table's
+// description lists them.
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "browsers/conversion.h"
+#include "tests/catalogue/listed_units.h"
+
+namespace {
+
+const Catalogue& BuiltIn() {
+    static const std::unique_ptr<Catalogue> catalogue = [] {
+        auto c = std::make_unique<Catalogue>();
+        c->InitConversionStuff();
+        return c;
+    }();
+    return *catalogue;
+}
+
+// The catalogue index of the unit of that name in the category, or -1.
+Integer UnitNamed(Integer type, const std::string& name) {
+    for (Integer i : UnitsOfCategory(BuiltIn(), type))
+        if (BuiltIn().conversions[i].name == name)
+            return i;
+    return -1;
+}
+
+// What the Conversions window shows in the row of unit `to` when `entry` is typed with unit
+// `from` selected, read back as a number.
+double Shown(const std::string& entry, Integer from, Integer to) {
+    return Val(ValueText(BuiltIn(), BaseValue(BuiltIn(), entry, from), to));
+}
+
+// Six significant digits per stored multiplier (two take part) plus the six digits Str shows.
+constexpr double kSixDigits = 1.5e-5;
+
+bool Agrees(double shown, double expected) {
+    if (expected == 0)
+        return std::abs(shown) < 1e-9;
+    return std::abs(shown / expected - 1) <= kSixDigits;
+}
+
+// Exact definitions the relations are built from.
+constexpr double kFoot = 0.3048;                       // m, international foot (1959)
+constexpr double kInch = 0.0254;                       // m
+constexpr double kPound = 0.45359237;                  // kg, international pound (1959)
+constexpr double kGravity = 9.80665;                   // m/s^2, standard gravity (CGPM 1901)
+constexpr double kPoundForce = kPound * kGravity;      // N
+constexpr double kGallonUS = 231 * kInch * kInch * kInch;   // m^3
+constexpr double kBtuIT = 1055.05585262;               // J, International Table Btu
+constexpr double kCalTh = 4.184;                       // J, thermochemical calorie
+constexpr double kPi = std::numbers::pi;
+
+}  // namespace
+
+class UnitDefinitionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exactRelations_data();
+    void exactRelations();
+    void prefixFamiliesAgreeWithTheirBase();
+    void everyCategoryListsItsUnitsAsDescribed();
+    void namesAreUniqueWithinACategory();
+};
+
+void UnitDefinitionsTest::exactRelations_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("expected");
+
+    // Lengths, masses and volumes of the 1959 agreement and the SI.
+    QTest::newRow("1 yd = 3 ft") << 12 << "1" << "yard" << "foot [U.S., international]" << 3.0;
+    QTest::newRow("1 yd = 36 in") << 12 << "1" << "yard" << "inch" << 36.0;
+    QTest::newRow("1 yd = 0.9144 m") << 12 << "1" << "yard" << "meter" << 3 * kFoot;
+    QTest::newRow("1 in = 2.54 cm") << 12 << "1" << "inch" << "centimeter" << 2.54;
+    QTest::newRow("1 mi = 1760 yd") << 12 << "1" << "mile [international]" << "yard" << 1760.0;
+    QTest::newRow("1 nmi = 1852 m") << 12 << "1" << "nautical mile" << "meter" << 1852.0;
+    QTest::newRow("1 fathom = 6 ft") << 12 << "1" << "fathom" << "foot [U.S., international]"
+                                     << 6.0;
+    QTest::newRow("1 furlong = 220 yd") << 12 << "1" << "furlong" << "yard" << 220.0;
+    QTest::newRow("1 mil = 0.001 in") << 12 << "1000" << "mil" << "inch" << 1.0;
+    QTest::newRow("10 angstrom = 1 nm") << 12 << "10" << "angstrom" << "nanometer" << 1.0;
+    QTest::newRow("1 au = 149597870700 m") << 12 << "1" << "astronomical unit" << "meter"
+                                           << 149597870700.0;
+    QTest::newRow("1 lb = 0.45359237 kg") << 31 << "1" << "pound" << "kilogram" << kPound;
+    QTest::newRow("16 oz = 1 lb") << 31 << "16" << "ounce" << "pound" << 1.0;
+    QTest::newRow("7000 grain = 1 lb") << 31 << "7000" << "grain" << "pound" << 1.0;
+    QTest::newRow("1 stone = 14 lb") << 31 << "1" << "stone" << "pound" << 14.0;
+    QTest::newRow("1 short ton = 2000 lb") << 31 << "1" << "ton [short]" << "pound" << 2000.0;
+    QTest::newRow("1 long ton = 2240 lb") << 31 << "1" << "ton [long]" << "pound" << 2240.0;
+    QTest::newRow("1 t = 1000 kg") << 31 << "1" << "tonne" << "kilogram" << 1000.0;
+    QTest::newRow("1 US gal = 231 in3") << 50 << "1" << "gallon (US liquid)" << "cubic inch"
+                                        << 231.0;
+    QTest::newRow("1 US gal = 3.785411784 L") << 50 << "1" << "gallon (US liquid)" << "liter"
+                                              << 3.785411784;
+    QTest::newRow("1 US gal = 128 US fl oz") << 50 << "1" << "gallon (US liquid)"
+                                             << "fluid ounce (US)" << 128.0;
+    QTest::newRow("1 US qt = 2 US pt") << 50 << "1" << "quart (US liq)" << "pint (US liq)" << 2.0;
+    QTest::newRow("1 UK gal = 4.54609 L") << 50 << "1" << "gallon (UK)" << "liter" << 4.54609;
+    QTest::newRow("1 L = 1 dm3") << 50 << "1" << "liter" << "cubic decimeter" << 1.0;
+    QTest::newRow("1 ft3 = 1728 in3") << 50 << "1" << "cubic foot" << "cubic inch" << 1728.0;
+    QTest::newRow("1 m3 = 1000 L") << 50 << "1" << "cubic meter" << "liter" << 1000.0;
+
+    // Pressure, energy, power.
+    QTest::newRow("1 atm = 101325 Pa") << 36 << "1" << "atmosphere (standard)" << "pascal"
+                                       << 101325.0;
+    QTest::newRow("1 atm = 760 torr") << 36 << "1" << "atmosphere (standard)" << "torr" << 760.0;
+    QTest::newRow("1 bar = 100 kPa") << 36 << "1" << "bar" << "kilopascal" << 100.0;
+    QTest::newRow("1 at = 98066.5 Pa") << 36 << "1" << "atmosphere (metric)" << "pascal"
+                                       << 98066.5;
+    QTest::newRow("1 psi in Pa") << 36 << "1" << "pound force per square inch" << "pascal"
+                                 << kPoundForce / (kInch * kInch);
+    QTest::newRow("1 cal = 4.184 J") << 14 << "1" << "calorie" << "joule" << kCalTh;
+    QTest::newRow("1 kWh = 3.6 MJ") << 14 << "1" << "kilowatt-hour" << "joule" << 3.6e6;
+    QTest::newRow("1 Wh = 3600 J") << 14 << "1" << "watt-hour" << "joule" << 3600.0;
+    QTest::newRow("1 erg = 1e-7 J") << 14 << "1e7" << "erg" << "joule" << 1.0;
+    QTest::newRow("1 eV in J") << 14 << "1" << "electronvolt" << "joule" << 1.602176634e-19;
+    QTest::newRow("1 Btu in J") << 14 << "1" << "British thermal unit" << "joule" << kBtuIT;
+    QTest::newRow("1 ft lbf in J") << 14 << "1" << "foot-pound" << "joule" << kFoot * kPoundForce;
+    QTest::newRow("1 hp = 550 ft lbf/s") << 35 << "1" << "horsepower [British]"
+                                         << "foot pound-force/second" << 550.0;
+    QTest::newRow("1 kW = 1000 W") << 35 << "1" << "kilowatt" << "watt" << 1000.0;
+    QTest::newRow("1 metric hp = 735.49875 W") << 35 << "1" << "horsepower [metric]" << "watt"
+                                               << 75 * kGravity;
+
+    // Time, angle, temperature.
+    QTest::newRow("1 day = 86400 s") << 44 << "1" << "day" << "second" << 86400.0;
+    QTest::newRow("1 h = 3600 s") << 44 << "1" << "hour" << "second" << 3600.0;
+    QTest::newRow("1 week = 7 days") << 44 << "1" << "week" << "day" << 7.0;
+    QTest::newRow("1 fortnight = 14 days") << 44 << "1" << "fortnight" << "day" << 14.0;
+    QTest::newRow("1 ms = 1000 us") << 44 << "1" << "millisecond" << "microsecond" << 1000.0;
+    QTest::newRow("1 deg = pi/180 rad") << 2 << "1" << "degree" << "radian" << kPi / 180;
+    QTest::newRow("1 deg = 60 minutes") << 2 << "1" << "degree" << "minute" << 60.0;
+    QTest::newRow("1 minute = 60 seconds") << 2 << "1" << "minute" << "second" << 60.0;
+    QTest::newRow("1 circle = 360 deg") << 2 << "1" << "circle" << "degree" << 360.0;
+    QTest::newRow("1 revolution = 400 grade") << 2 << "1" << "revolution" << "grade" << 400.0;
+    QTest::newRow("1 quadrant = 90 deg") << 2 << "1" << "quadrant" << "degree" << 90.0;
+    QTest::newRow("0 C = 32 F") << 40 << "0" << "Celsius degree" << "Fahrenheit degree" << 32.0;
+    QTest::newRow("0 C = 273.15 K") << 40 << "0" << "Celsius degree" << "kelvin" << 273.15;
+    QTest::newRow("32 F = 273.15 K") << 40 << "32" << "Fahrenheit degree" << "kelvin" << 273.15;
+    QTest::newRow("-40 C = -40 F") << 40 << "-40" << "Celsius degree" << "Fahrenheit degree"
+                                   << -40.0;
+    QTest::newRow("-40 F = -40 C") << 40 << "-40" << "Fahrenheit degree" << "Celsius degree"
+                                   << -40.0;
+    QTest::newRow("0 C = 491.67 R") << 40 << "0" << "Celsius degree" << "Rankine degree "
+                                    << 491.67;
+
+    // One exact relation in every other category.
+    QTest::newRow("1 ft/s2 = 0.3048 m/s2") << 1 << "1" << "foot per square second"
+                                           << "meters per square second" << kFoot;
+    QTest::newRow("1 g = 9.80665 m/s2") << 1 << "1" << "g (gravity)" << "meters per square second"
+                                        << kGravity;
+    QTest::newRow("1 gal = 1 cm/s2") << 1 << "1" << "gal" << "centimeters per square second"
+                                     << 1.0;
+    QTest::newRow("1 ha = 10000 m2") << 3 << "1" << "hectare" << "square meter" << 10000.0;
+    QTest::newRow("1 acre = 43560 ft2") << 3 << "1" << "acre" << "square foot" << 43560.0;
+    QTest::newRow("1 in2 = 6.4516 cm2") << 3 << "1" << "square inch" << "square centimeter"
+                                        << 6.4516;
+    QTest::newRow("1 mi2 = 640 acre") << 3 << "1" << "square mile" << "acre" << 640.0;
+    QTest::newRow("1 uF = 1e6 pF") << 4 << "1" << "microfarad" << "picofarad" << 1e6;
+    QTest::newRow("1 F = 1 C/V") << 4 << "1" << "farad (SI)" << "coulomb per volt" << 1.0;
+    QTest::newRow("1 Ah = 3600 C") << 5 << "1" << "ampere-hour" << "coulomb" << 3600.0;
+    QTest::newRow("1 abC = 10 C") << 5 << "1" << "abcoulomb" << "coulomb" << 10.0;
+    QTest::newRow("1 g/L = 1 kg/m3") << 6 << "1" << "grams per liter" << "kg per cubic meter"
+                                     << 1.0;
+    QTest::newRow("1 lb/US gal in kg/m3") << 6 << "1" << "pounds per US gallon"
+                                          << "kg per cubic meter" << kPound / kGallonUS;
+    QTest::newRow("1 in/yr = 25.4 mm/yr") << 7 << "1" << "inch per year" << "millimeter per year"
+                                          << 25.4;
+    QTest::newRow("1 in/yr = 1000 mil/yr") << 7 << "1" << "inch per year" << "mil per year"
+                                           << 1000.0;
+    QTest::newRow("1 g/cm3 = 1000 kg/m3") << 10 << "1" << "gram per cubic centimeter"
+                                          << "kilogram per cubic meter" << 1000.0;
+    QTest::newRow("1 lb/ft3 in kg/m3") << 10 << "1" << "pound per cubic foot "
+                                       << "kilogram per cubic meter"
+                                       << kPound / (kFoot * kFoot * kFoot);
+    QTest::newRow("1 ft3/s in m3/s") << 11 << "1" << "cubic foot per second"
+                                     << "cubic meter per second" << kFoot * kFoot * kFoot;
+    QTest::newRow("3600 m3/h = 1 m3/s") << 11 << "3600" << "cubic meter per hour"
+                                        << "cubic meter per second" << 1.0;
+    QTest::newRow("1 S = 1 mho") << 13 << "1" << "siemens" << "mho" << 1.0;
+    QTest::newRow("1 abmho = 1e9 S") << 13 << "1" << "abmho" << "siemens" << 1e9;
+    QTest::newRow("1 cal/g mol = 4.184 J/g mol") << 15 << "1" << "calorie per gram•mol"
+                                                 << "Joule per gram•mol" << kCalTh;
+    QTest::newRow("1 kJ/kg mol = 1 J/g mol") << 15 << "1" << "kiloJoule per kilogram•mol"
+                                             << "Joule per gram•mol" << 1.0;
+    QTest::newRow("1 cal/g = 4.184 J/g") << 16 << "1" << "calorie per gram" << "Joule per gram"
+                                         << kCalTh;
+    QTest::newRow("1 kJ/kg = 1 J/g") << 16 << "1" << "kiloJoule per kilogram" << "Joule per gram"
+                                     << 1.0;
+    QTest::newRow("1 J/cm3 = 1000 J/L") << 17 << "1" << "Joule per cubic centimeter"
+                                        << "Joule per liter" << 1000.0;
+    QTest::newRow("1 kWh/m3 = 3600 kJ/m3") << 17 << "1" << "Kilowatt•hour per cubic meter"
+                                           << "KiloJoule / meter^3" << 3600.0;
+    QTest::newRow("1 cal/g K = 4.184 J/g K") << 18 << "1" << "calorie per gram•Kelvin"
+                                             << "Joule per gram•Kelvin" << kCalTh;
+    QTest::newRow("1 J/g K = 1000 J/kg K") << 18 << "1" << "Joule per gram•Kelvin"
+                                           << "Joule per kilogram•Kelvin" << 1000.0;
+    QTest::newRow("1 lbf in N") << 19 << "1" << "pound force" << "newton" << kPoundForce;
+    QTest::newRow("1 kgf = 9.80665 N") << 19 << "1" << "kilogram force" << "newton" << kGravity;
+    QTest::newRow("1 dyn = 1e-5 N") << 19 << "1e5" << "dyne" << "newton" << 1.0;
+    QTest::newRow("1 kip = 1000 lbf") << 19 << "1" << "kip" << "pound force" << 1000.0;
+    QTest::newRow("1 kHz = 1000 Hz") << 20 << "1" << "kilohertz" << "hertz" << 1000.0;
+    QTest::newRow("60 rpm = 1 rev/s") << 20 << "60" << "revolution/minute" << "revolution/second"
+                                      << 1.0;
+    QTest::newRow("1 rev/s = 2 pi rad/s") << 20 << "1" << "revolution/second" << "radian/second"
+                                          << 2 * kPi;
+    QTest::newRow("1 Btu/lb F = 4186.8 J/kg K") << 21 << "1" << "Btu per pound•Fahrenheit"
+                                                << "Joule per Kilogram•Kelvin" << 4186.8;
+    QTest::newRow("1 kJ/kg K = 1 J/g K") << 21 << "1" << "KiloJoule per Kilogram•Kelvin"
+                                         << "Joule per gram•Kelvin" << 1.0;
+    QTest::newRow("1 kW/m2 = 1000 W/m2") << 22 << "1" << "KiloWatt per square meter"
+                                         << "Watt per square meter" << 1000.0;
+    QTest::newRow("1 W/cm2 = 10000 W/m2") << 22 << "1" << "Watt per square centimeter"
+                                          << "Watt per square meter" << 10000.0;
+    QTest::newRow("1 kW = 1000 W (heat)") << 23 << "1" << "Kilowatt" << "Watt" << 1000.0;
+    QTest::newRow("1 J/s = 1 W") << 23 << "1" << "Joule per second" << "Watt" << 1.0;
+    QTest::newRow("1 Btu/h in W") << 23 << "1" << "Btu per hour" << "Watt" << kBtuIT / 3600;
+    QTest::newRow("1 kW/K m2 = 1000 W/K m2") << 24 << "1" << "KiloWatt per Kelvin•square meter"
+                                             << "Watt per Kelvin•square meter" << 1000.0;
+    QTest::newRow("1 W/C cm2 = 10000 W/K m2") << 24 << "1" << "Watt per Celsius•square centimeter"
+                                              << "Watt per Kelvin•square meter" << 10000.0;
+    // The pound rows of this category keep the trade values the table was given (453.6 g to the
+    // pound and rounder), so the relations stay with the metric rows.
+    QTest::newRow("1 g/in2 in g/m2") << 25 << "1" << "grams per square inch"
+                                     << "grams per square meter" << 1 / (kInch * kInch);
+    QTest::newRow("1 mg/cm2 = 10 g/m2") << 25 << "1" << "milligrams per square centimeter"
+                                        << "grams per square meter" << 10.0;
+    QTest::newRow("1 nit = 1 cd/m2") << 26 << "1" << "nit" << "candela per square meter" << 1.0;
+    QTest::newRow("1 sb = 10000 cd/m2") << 26 << "1" << "stilb" << "candela per square meter"
+                                        << 10000.0;
+    QTest::newRow("1 new candle = 1 cd") << 27 << "1" << "candle (new unit)" << "candela" << 1.0;
+    QTest::newRow("1 Oe = 1000/4pi A/m") << 28 << "1" << "oersted" << "ampere per meter"
+                                         << 1000 / (4 * kPi);
+    QTest::newRow("1 Wb = 1e8 Mx") << 29 << "1" << "weber" << "maxell" << 1e8;
+    QTest::newRow("1 line = 1 Mx") << 29 << "1" << "line" << "maxell" << 1.0;
+    QTest::newRow("1 T = 10000 G") << 30 << "1" << "tesla" << "gauss" << 10000.0;
+    QTest::newRow("1 G = 1e5 gamma") << 30 << "1" << "gauss" << "gamma" << 1e5;
+    QTest::newRow("1 kg/s = 3600 kg/h") << 32 << "1" << "kilogram/second" << "kilogram/hour"
+                                        << 3600.0;
+    QTest::newRow("1 lb/s in kg/s") << 32 << "1" << "pound/second" << "kilogram/second" << kPound;
+    QTest::newRow("1 kgf m = 9.80665 N m") << 33 << "1" << "kilogram force-meter"
+                                           << "newton-meter " << kGravity;
+    QTest::newRow("1 lbf ft = 12 lbf in") << 33 << "1" << "pound force-foot" << "pound force-inch"
+                                          << 12.0;
+    QTest::newRow("1 lbf ft in N m") << 33 << "1" << "pound force-foot" << "newton-meter "
+                                     << kFoot * kPoundForce;
+    QTest::newRow("1 kg m/s = 3600 kg m/h") << 34 << "1" << "Kilogram•meter per second"
+                                            << "Kilogram•meter per hour" << 3600.0;
+    QTest::newRow("1 lb ft/s in kg m/s") << 34 << "1" << "Pound•foot per second"
+                                         << "Kilogram•meter per second" << kPound * kFoot;
+    QTest::newRow("1 Ci = 3.7e10 Bq") << 37 << "1" << "curie" << "becquerel" << 3.7e10;
+    QTest::newRow("1 mCi = 37 MBq") << 37 << "1" << "millicurie" << "mega becquerel" << 37.0;
+    QTest::newRow("1 MPa = 1e6 Pa") << 38 << "1" << "MegaPascal" << "Pascal" << 1e6;
+    QTest::newRow("1 N/mm2 = 1 MPa") << 38 << "1" << "Newton per square millimeter"
+                                     << "MegaPascal" << 1.0;
+    QTest::newRow("1 psi in Pa (stress)") << 38 << "1" << "Pound per square inch" << "Pascal"
+                                          << kPoundForce / (kInch * kInch);
+    QTest::newRow("1 N/m = 1000 mN/m") << 39 << "1" << "Newton per meter"
+                                       << "MilliNewton per meter" << 1000.0;
+    QTest::newRow("1 dyn/cm = 1 mN/m") << 39 << "1" << "Dyne per centimeter"
+                                       << "MilliNewton per meter" << 1.0;
+    QTest::newRow("1 kW/m K = 1000 W/m K") << 41 << "1" << "kW per square meter•Kelvin per meter"
+                                           << "W per square meter•Kelvin per meter" << 1000.0;
+    QTest::newRow("1 Btu/h ft F in W/m K") << 41 << "1" << "Btu per hour•square foot•Fahr. per foot"
+                                           << "W per square meter•Kelvin per meter"
+                                           << kBtuIT / 3600 / kFoot * 1.8;
+    QTest::newRow("1 ft/F = 12 in/F") << 42 << "1" << "Foot per degree Fahrenheit"
+                                      << "Inch per degree Fahrenheit" << 12.0;
+    QTest::newRow("1 yd/F = 3 ft/F") << 42 << "1" << "Yard per degree Fahrenheit"
+                                     << "Foot per degree Fahrenheit" << 3.0;
+    QTest::newRow("1 m/C = 1000 mm/C") << 42 << "1" << "Meter per degree Celsius"
+                                       << "Millimeter per degree Celsius" << 1000.0;
+    QTest::newRow("1 ft3/F = 1728 in3/F") << 43 << "1" << "Cubic foot per degree Fahrenheit"
+                                          << "Cubic inch per degree Fahrenheit" << 1728.0;
+    QTest::newRow("1 US gal/F = 231 in3/F") << 43 << "1" << "US gallon per degree Fahrenheit"
+                                            << "Cubic inch per degree Fahrenheit" << 231.0;
+    QTest::newRow("1 m3/C = 1000 L/C") << 43 << "1" << "Cubic meter per degree Celsius"
+                                       << "Liter per degree Celsius" << 1000.0;
+    QTest::newRow("1 in = 72 pt") << 45 << "1" << "Inch" << "Point" << 72.0;
+    QTest::newRow("1 pica = 12 pt") << 45 << "1" << "Pica" << "Point" << 12.0;
+    QTest::newRow("1 in = 2.54 cm (type)") << 45 << "1" << "Inch" << "Centimeter" << 2.54;
+    QTest::newRow("1 mph = 0.44704 m/s") << 46 << "1" << "mile/hour" << "meter/second" << 0.44704;
+    QTest::newRow("1 knot = 1852 m/h") << 46 << "1" << "knot" << "meter/hour" << 1852.0;
+    QTest::newRow("36 km/h = 10 m/s") << 46 << "36" << "kilometer/hour" << "meter/second" << 10.0;
+    QTest::newRow("1 ft/s = 0.3048 m/s") << 46 << "1" << "foot/second" << "meter/second" << kFoot;
+    QTest::newRow("1 P = 0.1 Pa s") << 47 << "1" << "poise" << "pascal second" << 0.1;
+    QTest::newRow("1 cP = 1 mPa s") << 47 << "1" << "centipoise" << "millipascal second" << 1.0;
+    QTest::newRow("1 Pa s = 1 N s/m2") << 47 << "1" << "pascal second" << "newton second/sq m"
+                                       << 1.0;
+    QTest::newRow("1 St = 1 cm2/s") << 48 << "1" << "stokes" << "sq cm/second" << 1.0;
+    QTest::newRow("1 cSt = 1 mm2/s") << 48 << "1" << "centistokes" << "sq mm/second" << 1.0;
+    QTest::newRow("1 m2/s = 1e4 St") << 48 << "1" << "sq m/second" << "stokes" << 1e4;
+    QTest::newRow("1 P = 100 cP") << 49 << "1" << "Poise" << "Centipoise" << 100.0;
+    QTest::newRow("1 N s/m2 = 10 P") << 49 << "1" << "N-S/ square meter" << "Poise" << 10.0;
+    QTest::newRow("1 m3/s = 60 m3/min") << 51 << "1" << "cubic meter per second"
+                                        << "cubic meter per minute" << 60.0;
+    QTest::newRow("1 L/s = 60 L/min") << 51 << "1" << "liter per second" << "liter per minute"
+                                      << 60.0;
+    QTest::newRow("1 gpm = 231 in3/min") << 51 << "1" << "gallon (US, liq.) per minute"
+                                         << "cubic inch per minute" << 231.0;
+    QTest::newRow("1 cfm = 60 cfh") << 51 << "1" << "cubic foot per minute" << "cubic foot per hour"
+                                    << 60.0;
+    // Categories the window does not offer, still in the catalogue.
+    QTest::newRow("1 rev/s2 = 2 pi rad/s2") << 52 << "1" << "revolution per square second"
+                                            << "radian per square second" << 2 * kPi;
+    QTest::newRow("1 acoustic ohm = 1 Pa s/m3") << 53 << "1" << "ohm (acoustic, SI)"
+                                                << "pascal second per cubic meter" << 1.0;
+    QTest::newRow("1 byte = 8 bit") << 54 << "1" << "byte" << "bit" << 8.0;
+    QTest::newRow("1 KiB = 1024 byte") << 54 << "1" << "kibibyte" << "byte" << 1024.0;
+    QTest::newRow("1 MB = 1e6 byte") << 54 << "1" << "megabyte" << "byte" << 1e6;
+    QTest::newRow("1 B/s = 8 bit/s") << 55 << "1" << "byte per second" << "bit per second" << 8.0;
+    QTest::newRow("1 kbit/s = 1000 bit/s") << 55 << "1" << "kilobit per second"
+                                           << "bit per second" << 1000.0;
+    QTest::newRow("1 mol/s = 60 mol/min") << 56 << "1" << "mole/second" << "mole/minute" << 60.0;
+    QTest::newRow("1 kmol/s = 1000 mol/s") << 56 << "1" << "kilomole/second" << "mole/second"
+                                           << 1000.0;
+    QTest::newRow("1 B = 10 dB") << 57 << "1" << "bel" << "decibel" << 10.0;
+    QTest::newRow("1 mol/L = 1000 mol/m3") << 58 << "1" << "mol/liter" << "mol/cubic meter"
+                                           << 1000.0;
+    QTest::newRow("1 g/L = 1000 mg/L") << 59 << "1" << "gram/liter" << "milligram/liter"
+                                       << 1000.0;
+}
+
+void UnitDefinitionsTest::exactRelations() {
+    QFETCH(int, type);
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    const Integer source = UnitNamed(type, from.toStdString());
+    const Integer target = UnitNamed(type, to.toStdString());
+    QVERIFY2(source >= 0, qPrintable(from));
+    QVERIFY2(target >= 0, qPrintable(to));
+    const double shown = Shown(entry.toStdString(), source, target);
+    QVERIFY2(Agrees(shown, expected),
+             qPrintable(QString("%1 %2 shows %3 %4, expected %5")
+                            .arg(entry, from, QString::number(shown, 'g', 10), to,
+                                 QString::number(expected, 'g', 10))));
+}
+
+// Every unit named as an SI prefix of another unit of its category ("kilometer", "square
+// millimeter", "mega becquerel") shows that power of ten of it, to six digits.
+void UnitDefinitionsTest::prefixFamiliesAgreeWithTheirBase() {
+    struct Prefix {
+        const char* word;
+        int power;
+    };
+    static const Prefix kPrefixes[] = {
+        {"yotta", 24}, {"zetta", 21}, {"exa", 18},  {"peta", 15},  {"tera", 12},
+        {"giga", 9},   {"mega", 6},   {"kilo", 3},  {"hecto", 2},  {"deka", 1},
+        {"deca", 1},   {"deci", -1},  {"centi", -2}, {"milli", -3}, {"micro", -6},
+        {"nano", -9},  {"pico", -12}, {"femto", -15}, {"atto", -18}, {"zepto", -21},
+        {"yocto", -24},
+    };
+    // Units whose prefixed name keeps an older, non-decimal meaning on purpose.
+    const std::map<std::pair<Integer, std::string>, const char*> kept = {
+        {{55, "kilobyte per second"}, "steps by 1024"},
+        {{55, "megabyte per second"}, "steps by 1024"},
+        {{55, "gigabyte per second"}, "steps by 1024"},
+        {{55, "terabyte per second"}, "steps by 1024"},
+    };
+    QStringList wrong;
+    QStringList families;
+    const Catalogue& c = BuiltIn();
+    for (Integer type = 1; type <= 59; ++type) {
+        const std::vector<Integer> units = UnitsOfCategory(c, type);
+        for (Integer prefixed : units) {
+            const std::string& name = c.conversions[prefixed].name;
+            for (const Prefix& p : kPrefixes) {
+                // The prefix stands at the start of the name or after "square " or "cubic ".
+                for (const auto& [lead, dimension] :
+                     {std::pair<std::string, int>{"", 1}, {"square ", 2}, {"cubic ", 3}}) {
+                    const std::string head = lead + p.word;
+                    if (name.rfind(head, 0) != 0 || name.size() == head.size())
+                        continue;
+                    std::string rest = name.substr(head.size());
+                    if (rest.front() == ' ')   // "kilo becquerel"
+                        rest.erase(0, 1);
+                    const Integer base = UnitNamed(type, lead + rest);
+                    if (base < 0 || base == prefixed || kept.count({type, name}))
+                        continue;
+                    const double expected = std::pow(10.0, p.power * dimension);
+                    const double shown = Shown("1", prefixed, base);
+                    families << QString::fromStdString(name);
+                    if (!Agrees(shown, expected))
+                        wrong << QString("%1: 1 %2 shows %3 %4, expected %5")
+                                     .arg(type)
+                                     .arg(QString::fromStdString(name))
+                                     .arg(shown, 0, 'g', 10)
+                                     .arg(QString::fromStdString(lead + rest))
+                                     .arg(expected, 0, 'g', 10);
+                }
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+    // The matching finds the families a reader expects.
+    for (const char* unit : {"kilometer", "millimeter", "square kilometer", "cubic centimeter",
+                             "kilo becquerel", "milligram", "kilonewton", "megapascal",
+                             "microcurie", "kilowatt", "yottabar", "gigabit"})
+        QVERIFY2(families.contains(unit), unit);
+}
+
+// Names, symbols and order of the units of every category, as the Conversions window lists
+// them, against the unit table's description.
+void UnitDefinitionsTest::everyCategoryListsItsUnitsAsDescribed() {
+    const Catalogue& c = BuiltIn();
+    std::map<int, QStringList> described;
+    for (const ListedUnit& unit : kListedUnits)
+        described[unit.type] << QString::fromUtf8(unit.name.data(), qsizetype(unit.name.size())) +
+                                    " / " +
+                                    QString::fromUtf8(unit.symbol.data(),
+                                                      qsizetype(unit.symbol.size()));
+    QCOMPARE(described.size(), std::size_t(57));
+    for (const auto& [type, rows] : described) {
+        QStringList listed;
+        for (Integer i : UnitsOfCategory(c, type))
+            listed << QString::fromStdString(c.conversions[i].name) + " / " +
+                          QString::fromStdString(c.conversions[i].units);
+        if (listed != rows) {
+            for (qsizetype r = 0; r < std::min(listed.size(), rows.size()); ++r)
+                QVERIFY2(listed[r] == rows[r],
+                         qPrintable(QString("%1 row %2: %3, described %4")
+                                        .arg(QString::fromStdString(c.conversionTypeNames[type]))
+                                        .arg(r)
+                                        .arg(listed[r], rows[r])));
+            QCOMPARE(listed.size(), rows.size());
+        }
+    }
+}
+
+void UnitDefinitionsTest::namesAreUniqueWithinACategory() {
+    const Catalogue& c = BuiltIn();
+    QStringList repeated;
+    for (Integer type = 1; type <= 59; ++type) {
+        std::map<std::string, int> seen;
+        for (Integer i : UnitsOfCategory(c, type))
+            if (++seen[c.conversions[i].name] == 2)
+                repeated << QString("%1: %2").arg(type).arg(
+                                QString::fromStdString(c.conversions[i].name));
+    }
+    QCOMPARE(repeated, QStringList{"25: pounds per ream"});
+    // The two are kept apart by position: the last two rows of their category.
+    const std::vector<Integer> ream = UnitsOfCategory(c, 25);
+    QCOMPARE(c.conversions[ream[ream.size() - 2]].units, std::string("lb/3000 ft^2"));
+    QCOMPARE(c.conversions[ream.back()].units, std::string("lb/3300 ft^2"));
+}
+
+QTEST_GUILESS_MAIN(UnitDefinitionsTest)
+#include "unit_definitions_test.moc"
