@@ -74,18 +74,18 @@ std::optional<double> FindPyramidArea(double area, double volume, double height)
     // the full pyramid (x = 0) from being lost to rounding.
     if (!(area >= 0))
         return std::nullopt;
+    // The full pyramid: computed below, its other area would come out a hair above or below
+    // zero from the rounding of the shown volume and of the square roots, and below zero is
+    // no area at all.
+    if (Abs(area * height / 3 - volume) <= kShownVolumeTolerance * Abs(volume))
+        return 0.0;
     const double q = 3 * volume / height;
     const double d = 4 * q - 3 * area;
     if (!(d >= 0) || !std::isfinite(d))
         return std::nullopt;
     const double rootKnown = Sqrt(area);
     const double rootD = Sqrt(d);
-    double x = (-rootKnown + rootD) / 2;
-    // Each square root carries a few units of rounding of its own size; a root that close to
-    // zero is the full pyramid.
-    const double slack = 16 * std::numeric_limits<double>::epsilon() * (rootKnown + rootD);
-    if (Abs(x) <= slack)
-        x = 0;
+    const double x = (-rootKnown + rootD) / 2;
     if (x < 0)
         return std::nullopt;
     return x * x;

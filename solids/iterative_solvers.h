@@ -17,6 +17,11 @@ inline constexpr int kMaxHalvings = 4096;
 // of the volume itself.
 inline constexpr double kVolumeTolerance = 1e-9;
 
+// The window shows a volume to six significant digits, half a unit of the last of which is up
+// to 5e-6 of it. A pyramid's volume that close to that of the full pyramid of the known area
+// and height is that full pyramid.
+inline constexpr double kShownVolumeTolerance = 1e-5;
+
 // The radius of a cylinder of the given length with a hemisphere of its radius on each end
 // (binarySearchHemCyl) or on one end (binarySearchSingleHemCyl) that holds the volume, searched
 // between low and high; -1 when no radius in that range holds it, or the length or volume is

@@ -1,0 +1,285 @@
+// Every field of every solid, solved back through the Solids window: random sizes over several
+// orders of magnitude are typed in, Calculate gives the volume, and then each size in turn is
+// left blank and Calculate must give it back to the six digits the window shows. The volumes
+// are checked against the textbook formulas written out here, not the solvers' own.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "solids/volume_calculator.h"
+#include "tests/support/gui.h"
+#include "tests/support/test_app.h"
+
+namespace {
+
+using Sizes = std::vector<double>;
+using Volume = std::function<double(const Sizes&)>;
+
+constexpr double kPi = M_PI;
+
+constexpr const char* kInnerGreater = "The inner radius cannot be greater than the outer radius.";
+
+// The volume of each solid from its sizes in the window's field order, by the textbook.
+Volume VolumeOf(const QString& solid) {
+    if (solid == "Barrel")
+        return [](const Sizes& s) { return kPi * s[2] * (2 * s[0] * s[0] + s[1] * s[1]) / 3; };
+    if (solid == "Cone")
+        return [](const Sizes& s) {
+            return kPi * s[2] * (s[0] * s[0] + s[0] * s[1] + s[1] * s[1]) / 3;
+        };
+    if (solid == "Cube")
+        return [](const Sizes& s) { return s[0] * s[0] * s[0]; };
+    if (solid == "Cylinder")
+        return [](const Sizes& s) { return kPi * s[0] * s[0] * s[1]; };
+    if (solid == "Hollow Cylinder")
+        return [](const Sizes& s) { return kPi * (s[1] * s[1] - s[0] * s[0]) * s[2]; };
+    if (solid == "Hemispherical Ended Cylinder")
+        return [](const Sizes& s) { return kPi * s[0] * s[0] * s[1] + 4 * kPi / 3 * std::pow(s[0], 3); };
+    if (solid == "Single Ended Hemispherical Cylinder")
+        return [](const Sizes& s) { return kPi * s[0] * s[0] * s[1] + 2 * kPi / 3 * std::pow(s[0], 3); };
+    if (solid == "Ellipsoid")   // full axes
+        return [](const Sizes& s) { return kPi / 6 * s[0] * s[1] * s[2]; };
+    if (solid == "Elliptical Tank")   // full axes
+        return [](const Sizes& s) { return kPi * s[0] * s[1] * s[2] / 4; };
+    if (solid == "Pyramid")   // a frustum: top area, base area, height
+        return [](const Sizes& s) { return s[2] * (s[0] + s[1] + std::sqrt(s[0] * s[1])) / 3; };
+    if (solid == "Rectangular Box")
+        return [](const Sizes& s) { return s[0] * s[1] * s[2]; };
+    if (solid == "Sphere")
+        return [](const Sizes& s) { return 4 * kPi / 3 * std::pow(s[0], 3); };
+    if (solid == "Toroid")   // outer diameter, diameter of the cross-section
+        return [](const Sizes& s) { return kPi * kPi * (s[0] - s[1]) * s[1] * s[1] / 4; };
+    if (solid == "Trapezoid")   // parallel sides, their distance, the prism's length
+        return [](const Sizes& s) { return s[3] * s[2] * (s[0] + s[1]) / 2; };
+    if (solid == "Wedge")   // height, base a by b, top edge c
+        return [](const Sizes& s) { return s[2] * s[0] * (2 * s[1] + s[3]) / 6; };
+    return {};
+}
+
+// How much a relative error of the volume grows in size i when size i is solved from it:
+// V / (s_i dV/ds_i), by a central difference of the formula.
+double Amplification(const Volume& volume, Sizes sizes, std::size_t i) {
+    const double s = sizes[i];
+    const double step = s * 1e-6;
+    sizes[i] = s + step;
+    const double up = volume(sizes);
+    sizes[i] = s - step;
+    const double down = volume(sizes);
+    sizes[i] = s;
+    return std::abs(volume(sizes) / (s * (up - down) / (2 * step)));
+}
+
+// A number as a user types it: six significant digits; and the number that text stands for.
+QString Typed(double v) { return QString::number(v, 'g', 6); }
+double Rounded(double v) { return Val(Typed(v).toStdString()); }
+
+}  // namespace
+
+class SolveRoundTripTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void eachSizeSolvedBack_data();
+    void eachSizeSolvedBack();
+    void refusedAndAcceptedInputs_data();
+    void refusedAndAcceptedInputs();
+
+private:
+    VolumeCalculator& W() const { return VolumeCalculator::instance(); }
+    void Fill(const QStringList& texts);
+    void Calculate() { QTest::mouseClick(W().PushButton1().Widget(), Qt::LeftButton); }
+    QString Text(int field) const { return QString::fromStdString(W().EditEntry(field).Text()); }
+    QStringList Messages() const {
+        QStringList all;
+        for (const std::string& m : app_->messages)
+            all << QString::fromStdString(m);
+        return all;
+    }
+    // One solid: the volume of the sizes, then each size blank in turn.
+    void RoundTrip(const QString& solid, const Sizes& sizes, const QString& what);
+
+    std::unique_ptr<TestApp> app_;
+};
+
+void SolveRoundTripTest::init() {
+    app_ = std::make_unique<TestApp>();
+    QVERIFY(TestApp::Choose("WindowsSolids"));
+    QVERIFY(Window::IsOpen<VolumeCalculator>());
+}
+
+void SolveRoundTripTest::cleanup() { app_.reset(); }
+
+void SolveRoundTripTest::Fill(const QStringList& texts) {
+    for (int i = 0; i < texts.size(); ++i)
+        STEP(gui_test::Type(W().EditEntry(i), texts[i]));
+}
+
+void SolveRoundTripTest::RoundTrip(const QString& solid, const Sizes& sizes, const QString& what) {
+    const Volume volume = VolumeOf(solid);
+    QVERIFY(volume);
+    const int n = static_cast<int>(sizes.size()) + 1;
+    QStringList typed;
+    for (double s : sizes)
+        typed << Typed(s);
+    typed << QString();
+    STEP(Fill(typed));
+    app_->messages.clear();
+    Calculate();
+
+    // The one case the Part rules out among these sizes: a hollow cylinder's inner radius
+    // greater than its outer one.
+    if (solid == "Hollow Cylinder" && sizes[0] > sizes[1]) {
+        QCOMPARE(Messages(), QStringList{kInnerGreater});
+        QCOMPARE(Text(n - 1), QString("0"));
+        return;
+    }
+    QVERIFY2(app_->messages.empty(), qPrintable(what + ": " + Messages().join(" / ")));
+    const QString volumeText = Text(n - 1);
+    const double shownVolume = Val(volumeText.toStdString());
+    const double expectedVolume = volume(sizes);
+    QVERIFY2(std::abs(shownVolume - expectedVolume) <= 1e-5 * expectedVolume,
+             qPrintable(what + ": volume " + Text(n - 1) + ", expected " + Typed(expectedVolume)));
+
+    for (int i = 0; i < n - 1; ++i) {
+        STEP(gui_test::Type(W().EditEntry(i), QString()));
+        Calculate();
+        const QString answer = Text(i);
+        const QString where = what + QString(": field %1 blank gave %2").arg(i).arg(answer);
+        QVERIFY2(app_->messages.empty(), qPrintable(where + ", " + Messages().join(" / ")));
+        const double solved = Val(answer.toStdString());
+        const auto k = static_cast<std::size_t>(i);
+        if (sizes[k] == 0) {
+            // A full pyramid's top area: nothing but 0 gives that volume.
+            QVERIFY2(answer == "0", qPrintable(where));
+        } else {
+            // The shown volume carries up to half a unit of its sixth digit, which the solved
+            // size feels as much as the formula amplifies it; the answer carries as much again.
+            const double allowed = 1e-5 + 1e-5 * Amplification(volume, sizes, k);
+            QVERIFY2(std::abs(solved - sizes[k]) <= allowed * sizes[k],
+                     qPrintable(where + ", expected " + typed[i]));
+        }
+        for (int j = 0; j < n; ++j)
+            if (j != i)
+                QCOMPARE(Val(Text(j).toStdString()),
+                         Val((j < n - 1 ? typed[j] : volumeText).toStdString()));
+        STEP(gui_test::Type(W().EditEntry(i), typed[i]));
+    }
+}
+
+// Each row draws its sizes from its own seeded stream: a scale of 10^-3 to 10^3 for the solid
+// and each size 1 to 4 times the scale, so the sizes of one solid keep the problem well posed
+// while the solids together cover six orders of magnitude.
+void SolveRoundTripTest::eachSizeSolvedBack_data() {
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<QList<double>>("first");   // the sizes of the first case, or none
+    const char* const solids[] = {"Barrel",          "Cone",
+                                  "Cube",            "Cylinder",
+                                  "Hollow Cylinder", "Hemispherical Ended Cylinder",
+                                  "Single Ended Hemispherical Cylinder",
+                                  "Ellipsoid",       "Elliptical Tank",
+                                  "Pyramid",         "Rectangular Box",
+                                  "Sphere",          "Toroid",
+                                  "Trapezoid",       "Wedge"};
+    for (const char* solid : solids)
+        QTest::newRow(solid) << solid << QList<double>{};
+    // Top area 0: a full pyramid, among them one whose top came out a hair below zero.
+    QTest::newRow("full pyramid") << "Full Pyramid" << QList<double>{0, 0.1, 0.3};
+}
+
+void SolveRoundTripTest::eachSizeSolvedBack() {
+    QFETCH(QString, solid);
+    QFETCH(QList<double>, first);
+    const bool full = solid == "Full Pyramid";
+    if (full)
+        solid = "Pyramid";
+    STEP(gui_test::ChooseByKeys(W().PopupSolid(), solid));
+    int fields = 0;
+    while (fields < 8 && W().EditEntry(fields).Visible())
+        ++fields;
+
+    std::seed_seq seed(QTest::currentDataTag(), QTest::currentDataTag() + qstrlen(QTest::currentDataTag()));
+    std::mt19937_64 random(seed);
+    const auto uniform = [&random](double low, double high) {
+        return low + (high - low) * (static_cast<double>(random() >> 11) * 0x1p-53);
+    };
+    for (int trial = 0; trial < 6; ++trial) {
+        Sizes sizes;
+        if (trial == 0 && !first.isEmpty()) {
+            sizes.assign(first.begin(), first.end());
+        } else {
+            const double scale = std::pow(10.0, std::floor(uniform(-3, 4)));
+            for (int i = 0; i < fields - 1; ++i) {
+                const bool area = solid == "Pyramid" && i < 2;
+                sizes.push_back(Rounded((area ? scale * scale : scale) * uniform(1, 4)));
+            }
+            if (full)
+                sizes[0] = 0;
+            if (solid == "Hollow Cylinder")   // now and then an inner radius past the outer one
+                sizes[0] = Rounded(sizes[1] * uniform(0.2, 1.1));
+            if (solid == "Toroid")   // the thinner of the two thicknesses of a volume
+                sizes[1] = Rounded(sizes[0] * uniform(0.05, 0.6));
+        }
+        QStringList shown;
+        for (double s : sizes)
+            shown << Typed(s);
+        STEP(RoundTrip(solid, sizes, solid + " [" + shown.join(", ") + "]"));
+    }
+}
+
+// Inputs the solvers must refuse, with the message, and their accepted neighbours.
+void SolveRoundTripTest::refusedAndAcceptedInputs_data() {
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("blank");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("answer");
+    // The largest toroid of diameter 10 holds pi^2 10^3 / 27 = 365.541, at thickness 20/3.
+    QTest::newRow("toroid 1% over the largest volume")
+        << "Toroid" << QStringList{"10", "", "369.196"} << 1 << "Unable to calculate the value."
+        << "0";
+    QTest::newRow("toroid 1% under the largest volume")
+        << "Toroid" << QStringList{"10", "", "361.885"} << 1 << "" << "6.27395";
+    QTest::newRow("single-ended cylinder, length -1")
+        << "Single Ended Hemispherical Cylinder" << QStringList{"", "-1", "10"} << 0
+        << "Improper input values" << "-1";
+    QTest::newRow("double-ended cylinder, length -1")
+        << "Hemispherical Ended Cylinder" << QStringList{"", "-1", "10"} << 0
+        << "Improper input values" << "0";
+    // Length 0 is a hemisphere: (10 / (2 pi / 3))^(1/3).
+    QTest::newRow("single-ended cylinder, length 0")
+        << "Single Ended Hemispherical Cylinder" << QStringList{"", "0", "10"} << 0 << ""
+        << "1.68389";
+    QTest::newRow("full pyramid, base 0.1, height 0.3")
+        << "Pyramid" << QStringList{"", "0.1", "0.3", "0.01"} << 0 << "" << "0";
+    // The volume as the window shows it, a little less than the third that the base and height
+    // give: still that full pyramid, not an impossible one.
+    QTest::newRow("full pyramid, base 1, height 1, volume as shown")
+        << "Pyramid" << QStringList{"", "1", "1", "0.333333"} << 0 << "" << "0";
+    QTest::newRow("upturned full pyramid, top 1, height 1, volume as shown")
+        << "Pyramid" << QStringList{"1", "", "1", "0.333333"} << 1 << "" << "0";
+}
+
+void SolveRoundTripTest::refusedAndAcceptedInputs() {
+    QFETCH(QString, solid);
+    QFETCH(QStringList, typed);
+    QFETCH(int, blank);
+    QFETCH(QString, message);
+    QFETCH(QString, answer);
+    STEP(gui_test::ChooseByKeys(W().PopupSolid(), solid));
+    STEP(Fill(typed));
+    Calculate();
+    QCOMPARE(Messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(Text(blank), answer);
+}
+
+QTEST_MAIN(SolveRoundTripTest)
+#include "solve_round_trip_test.moc"
