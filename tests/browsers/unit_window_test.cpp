@@ -50,6 +50,7 @@ private slots:
 
 private:
     UnitWindow& Fresh();
+    static QLineEdit* ClickIntoEntry(UnitWindow& w);
     std::unique_ptr<TestApp> app_;
 };
 
@@ -70,6 +71,14 @@ UnitWindow& UnitWindowTest::Fresh() {
     UnitWindow& w = UnitWindow::instance();
     w.Show();
     return w;
+}
+
+// Activates the window and clicks into its entry field; null when the field took no focus.
+QLineEdit* UnitWindowTest::ClickIntoEntry(UnitWindow& w) {
+    TestApp::ShowAndActivate(w);
+    QLineEdit* edit = Edit(w.EntryEdit());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    return QTest::qWaitFor([edit] { return edit->hasFocus(); }) ? edit : nullptr;
 }
 
 void UnitWindowTest::init() { SetClipboardText("before"); }
@@ -420,12 +429,10 @@ void UnitWindowTest::repickingTheSelectedCategoryStartsItAgain() {
 
 void UnitWindowTest::aPastedLongNumberKeepsItsTail() {
     UnitWindow& w = Fresh();
-    TestApp::ShowAndActivate(w);
     QVERIFY(Choose(w.TypePopup(), "Distance"));
     QVERIFY(Choose(w.UnitPopup(), "meter"));
-    QLineEdit* edit = Edit(w.EntryEdit());
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY(edit->hasFocus());
+    QLineEdit* edit = ClickIntoEntry(w);
+    QVERIFY(edit);
     edit->selectAll();
     // 40,001 characters: beyond the 32,767 a text field takes unless told otherwise.
     const std::string number = "2." + std::string(39998, '0') + "7";
@@ -452,10 +459,8 @@ void UnitWindowTest::pasteNeedsTextOnTheClipboard() {
     QFETCH(QString, clipboard);
     QFETCH(bool, enabled);
     UnitWindow& w = Fresh();
-    TestApp::ShowAndActivate(w);
-    QLineEdit* edit = Edit(w.EntryEdit());
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY(edit->hasFocus());
+    QLineEdit* edit = ClickIntoEntry(w);
+    QVERIFY(edit);
     edit->selectAll();
     SetClipboardText(clipboard.toStdString());
     QCOMPARE(TestApp::Choose("EditPaste"), enabled);
@@ -464,10 +469,8 @@ void UnitWindowTest::pasteNeedsTextOnTheClipboard() {
 
 void UnitWindowTest::undoOnlyAfterAnEdit() {
     UnitWindow& w = Fresh();
-    TestApp::ShowAndActivate(w);
-    QLineEdit* edit = Edit(w.EntryEdit());
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY(edit->hasFocus());
+    QLineEdit* edit = ClickIntoEntry(w);
+    QVERIFY(edit);
     // The "1.00" the window put there is no edit of the user's.
     QVERIFY(!TestApp::Choose("EditUndo"));
     QTest::keyClick(edit, Qt::Key_End);

@@ -197,6 +197,12 @@ void ShowActive(Window& window) {
     QVERIFY(QTest::qWaitForWindowActive(window.Widget()));
 }
 
+// Minimises a window as its title-bar button does.
+void Minimise(Window& window) {
+    window.Widget()->showMinimized();
+    QTRY_VERIFY(window.Widget()->isMinimized());
+}
+
 // The visible top-level windows with this title.
 int ShownWithTitle(const QString& title) {
     int shown = 0;
@@ -584,8 +590,7 @@ private slots:
         QuietWindow& quiet = QuietWindow::instance();
         ShowActive(quiet);
         ShowActive(probe);
-        probe.Widget()->showMinimized();
-        QTRY_VERIFY(probe.Widget()->isMinimized());
+        Minimise(probe);
         QCOMPARE(Window::Front(), static_cast<Window*>(&quiet));
 
         probe.Show();
@@ -610,8 +615,7 @@ private slots:
         QuietWindow& quiet = QuietWindow::instance();
         ShowActive(quiet);
         ShowActive(probe);
-        probe.Widget()->showMinimized();
-        QTRY_VERIFY(probe.Widget()->isMinimized());
+        Minimise(probe);
         QCOMPARE(Window::Front(), static_cast<Window*>(&quiet));
         // Its activation (a window system may still report one) does not bring it forward.
         QApplication::setActiveWindow(probe.Widget());
@@ -621,8 +625,7 @@ private slots:
         RefreshMenus();
         QVERIFY(!ActionNamed("FileClose")->isEnabled());
         // With every window minimised there is no front window, and Close is still off.
-        quiet.Widget()->showMinimized();
-        QTRY_VERIFY(quiet.Widget()->isMinimized());
+        Minimise(quiet);
         QCOMPARE(Window::Front(), static_cast<Window*>(nullptr));
         RefreshMenus();
         QVERIFY(!ActionNamed("FileClose")->isEnabled());
