@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/errors.h"
@@ -35,6 +36,9 @@ std::unordered_map<const QWidget*, Control*>& WidgetControls() {
 int ToInt(Integer value, Integer low = -1000000, Integer high = 1000000) {
     return static_cast<int>(std::clamp(value, low, high));
 }
+
+// A text field's length limit when its record sets none: as long as the toolkit can hold.
+constexpr int kNoTextLimit = std::numeric_limits<int>::max();
 
 // A record's rows: one per line (carriage return, line feed or both); a trailing line ending
 // ends the last row rather than starting an empty one.
@@ -408,6 +412,8 @@ void CheckBox::Apply(const LayoutEntry& entry) {
 
 TextField::TextField(Window& owner) : Control(owner, new QLineEdit(platform::ContentOf(owner))) {
     auto* edit = static_cast<QLineEdit*>(widget_);
+    // No limit unless the record's LimitText sets one (Qt's own default is 32,767).
+    edit->setMaxLength(kNoTextLimit);
     QObject::connect(edit, &QLineEdit::textChanged, Agent(), [this] {
         if (settingText_)
             return;
@@ -494,7 +500,7 @@ void TextField::Apply(const LayoutEntry& entry) {
         edit->setEchoMode(value.Number() != 0 ? QLineEdit::Password : QLineEdit::Normal);
     } else if (name == "LimitText") {
         const Integer limit = value.Number();
-        edit->setMaxLength(limit > 0 ? ToInt(limit, 1, 32767) : 32767);
+        edit->setMaxLength(limit > 0 ? ToInt(limit, 1, kNoTextLimit) : kNoTextLimit);
     } else if (name == "Alignment") {
         // 0 default (left), 1 left, 2 centre, 3 right.
         const Integer a = value.Number();
@@ -858,6 +864,8 @@ void Listbox::AddRow(const std::string& firstCell) {
 
 void Listbox::DeleteAllRows() {
     impl_->model->Reset([&] { impl_->rows.clear(); });
+    // The rows added next start at the top; the view would keep the old offset otherwise.
+    impl_->view->scrollToTop();
 }
 
 Integer Listbox::ListCount() const { return static_cast<Integer>(impl_->rows.size()); }

@@ -57,7 +57,17 @@ int ClampSize(Integer value) { return static_cast<int>(std::clamp<Integer>(value
 WindowWidget::WindowWidget(Window& owner)
     : QWidget(nullptr), owner_(owner), bar_(new QMenuBar(this)), content_(new QWidget(this)) {
     bar_->setNativeMenuBar(false);
+    bar_->installEventFilter(this);
     content_->setObjectName(QStringLiteral("content"));
+}
+
+bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    // A click on this window's bar may come before the window system has activated the
+    // window: the menu about to open is enabled for this window, and its command goes here.
+    if (watched == bar_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        owner_.TakeMenuBarPress();
+    return QWidget::eventFilter(watched, event);
 }
 
 int WindowWidget::BarHeight() const {
@@ -283,19 +293,36 @@ void Window::RaiseOpenEvents() {
     SetTabOrder();
     for (const auto& control : controls_)
         control->WindowBuilt();
-    // The controls' Open events and then the window's, each a dispatch point of its own.
+    // The controls' Open events and then the window's. They are part of the building: an
+    // error goes to whoever asked for the window.
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         Control* control = controls_[i].get();
         if (control->Open)
-            Guarded([control] { control->Open(); });
+            control->Open();
     }
-    Guarded([this] { Event_Open(); });
+    Event_Open();
+}
+
+void Window::FinishBuilding() {
+    try {
+        RaiseOpenEvents();
+    } catch (...) {
+        // Half built: never shown, never closed as a window (no Close event, and the
+        // program does not take it for its last window closing).
+        Retire();
+        throw;
+    }
+    if (visibleOnBuild_)
+        Show();
 }
 
 void Window::Show() {
     if (closed_)
         return;
     const bool first = !widget_->isVisible() && !widget_->property("dimensaShown").toBool();
+    // A minimised window comes back at the size it had; show() alone would leave it down.
+    if (widget_->isMinimized())
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
     widget_->show();
     // The offscreen plugin (tests, rendering) has no stacking to change and says so loudly.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -324,6 +351,15 @@ void Window::Close() {
         return;
     closed_ = true;
     Guarded([this] { Event_Close(); });
+    Retire();
+    if (Reg().order.empty()) {
+        if (Application* app = Application::Current())
+            app->LastWindowClosed();
+    }
+}
+
+void Window::Retire() {
+    closed_ = true;
     Forget(this);
     widget_->hide();
     Reg().dying.push_back(this);
@@ -336,10 +372,13 @@ void Window::Close() {
     });
     reaper->deleteLater();
     platform::UpdateMenuItems(false);
-    if (Reg().order.empty()) {
-        if (Application* app = Application::Current())
-            app->LastWindowClosed();
-    }
+}
+
+void Window::TakeMenuBarPress() {
+    if (closed_ || !Visible() || widget_->isMinimized())
+        return;
+    BringToFront(this);
+    platform::UpdateMenuItems(false);
 }
 
 bool Window::Visible() const { return widget_ && widget_->isVisible(); }

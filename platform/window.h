@@ -30,20 +30,24 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // The open window of class W, or a new one, built and opened. Never shows it.
+    // The open window of class W, or a new one, built and opened; a new one becomes visible
+    // unless its record says Visible 0. The first error raised while the window is built ends
+    // the building and reaches the caller; the half-built window goes without being shown.
     template <class W>
     static W& Instance() {
         if (Window* open = FindOpen(typeid(W)))
             return static_cast<W&>(*open);
         W* w = new W();
         Register(typeid(W), w);
-        w->RaiseOpenEvents();
+        w->FinishBuilding();
         return *w;
     }
     template <class W>
     static bool IsOpen() { return FindOpen(typeid(W)) != nullptr; }
 
-    void Show();     // makes it visible and brings it to the front
+    // Makes it visible, restores it when minimised (keeping its size) and brings it to the
+    // front.
+    void Show();
     // Closes the window: its class has no instance from now on; the object is deleted once
     // the running event has returned.
     void Close();
@@ -109,6 +113,12 @@ private:
     static void Register(std::type_index type, Window* window);
     void Adopt(std::unique_ptr<Control> control, const LayoutRecord& record);
     void RaiseOpenEvents();
+    void FinishBuilding();
+    // Takes the window off the screen and out of the registry; deleted once the running
+    // event has returned.
+    void Retire();
+    // A press on the window's own menu bar: its menus serve this window.
+    void TakeMenuBarPress();
     void ApplyWindowEntry(const LayoutEntry& entry);
 
     std::unique_ptr<WindowWidget> widget_;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <QScrollBar>
+
 #include "browsers/constants_window.h"
 #include "browsers/unit_window.h"
 #include "platform/system.h"
@@ -37,10 +39,18 @@ private slots:
     void editCopyCopiesTheSelectedValue();
     void editCopyWithoutSelectionLeavesTheClipboard();
     void closeAndReopenStartsAfresh();
+    void listIsAtTheTopAfterACategoryChange_data();
+    void listIsAtTheTopAfterACategoryChange();
+    void repickingTheSelectedCategoryStartsItAgain();
+    void aPastedLongNumberKeepsItsTail();
+    void pasteNeedsTextOnTheClipboard_data();
+    void pasteNeedsTextOnTheClipboard();
+    void undoOnlyAfterAnEdit();
     void resizesWithinItsLimits();
 
 private:
     UnitWindow& Fresh();
+    static QLineEdit* ClickIntoEntry(UnitWindow& w);
     std::unique_ptr<TestApp> app_;
 };
 
@@ -61,6 +71,14 @@ UnitWindow& UnitWindowTest::Fresh() {
     UnitWindow& w = UnitWindow::instance();
     w.Show();
     return w;
+}
+
+// Activates the window and clicks into its entry field; null when the field took no focus.
+QLineEdit* UnitWindowTest::ClickIntoEntry(UnitWindow& w) {
+    TestApp::ShowAndActivate(w);
+    QLineEdit* edit = Edit(w.EntryEdit());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    return QTest::qWaitFor([edit] { return edit->hasFocus(); }) ? edit : nullptr;
 }
 
 void UnitWindowTest::init() { SetClipboardText("before"); }
@@ -366,6 +384,103 @@ void UnitWindowTest::resizesWithinItsLimits() {
     QCOMPARE(w.TypePopup().Width(), Integer(230));
     // The hidden column never shows.
     QVERIFY(View(w.ListBox1())->isColumnHidden(2));
+}
+
+void UnitWindowTest::listIsAtTheTopAfterACategoryChange_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("scrolledTo");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("row 200 of Distance, then Energy") << "Distance" << 200 << "Energy";
+    QTest::newRow("end of Distance, then Acceleration") << "Distance" << 296 << "Acceleration";
+    QTest::newRow("row 200 of Distance, Distance again") << "Distance" << 200 << "Distance";
+}
+
+void UnitWindowTest::listIsAtTheTopAfterACategoryChange() {
+    QFETCH(QString, from);
+    QFETCH(int, scrolledTo);
+    QFETCH(QString, to);
+    UnitWindow& w = Fresh();
+    QVERIFY(Choose(w.TypePopup(), from));
+    QTreeView* view = View(w.ListBox1());
+    view->scrollTo(view->model()->index(scrolledTo, 0), QAbstractItemView::PositionAtTop);
+    QVERIFY(view->indexAt(QPoint(2, 2)).row() > 100);
+    QVERIFY(Choose(w.TypePopup(), to));
+    // The first row, the selected source unit, is the top one in view.
+    QCOMPARE(w.UnitPopup().ListIndex(), Integer(0));
+    QCOMPARE(view->indexAt(QPoint(2, 2)).row(), 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+}
+
+void UnitWindowTest::repickingTheSelectedCategoryStartsItAgain() {
+    UnitWindow& w = Fresh();
+    QVERIFY(Choose(w.TypePopup(), "Distance"));
+    QVERIFY(Choose(w.UnitPopup(), "meter"));
+    Type(w.EntryEdit(), "2");
+    Listbox& list = w.ListBox1();
+    QCOMPARE(list.Cell(RowOf(list, "centimeter"), 0), std::string("200"));
+    // The user picks the row already selected: the category starts again at its first unit.
+    QVERIFY(Choose(w.TypePopup(), "Distance"));
+    QCOMPARE(w.UnitPopup().ListIndex(), Integer(0));
+    QVERIFY(w.UnitPopup().Text() != "meter");
+    QCOMPARE(w.EntryEdit().Text(), std::string("2"));
+    QCOMPARE(list.Cell(0, 0), std::string("2"));
+    QVERIFY(list.Cell(RowOf(list, "centimeter"), 0) != "200");
+}
+
+void UnitWindowTest::aPastedLongNumberKeepsItsTail() {
+    UnitWindow& w = Fresh();
+    QVERIFY(Choose(w.TypePopup(), "Distance"));
+    QVERIFY(Choose(w.UnitPopup(), "meter"));
+    QLineEdit* edit = ClickIntoEntry(w);
+    QVERIFY(edit);
+    edit->selectAll();
+    // 40,001 characters: beyond the 32,767 a text field takes unless told otherwise.
+    const std::string number = "2." + std::string(39998, '0') + "7";
+    SetClipboardText(number);
+    QVERIFY(TestApp::Choose("EditPaste"));
+    QCOMPARE(w.EntryEdit().Text().size(), number.size());
+    QCOMPARE(w.EntryEdit().Text(), number);
+    QCOMPARE(w.ListBox1().Cell(RowOf(w.ListBox1(), "centimeter"), 0), std::string("200"));
+    // Typed at its end, one more character.
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_3);
+    QCOMPARE(w.EntryEdit().Text(), number + "3");
+}
+
+void UnitWindowTest::pasteNeedsTextOnTheClipboard_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("a number") << "42" << true;
+    QTest::newRow("a blank") << " " << true;
+}
+
+void UnitWindowTest::pasteNeedsTextOnTheClipboard() {
+    QFETCH(QString, clipboard);
+    QFETCH(bool, enabled);
+    UnitWindow& w = Fresh();
+    QLineEdit* edit = ClickIntoEntry(w);
+    QVERIFY(edit);
+    edit->selectAll();
+    SetClipboardText(clipboard.toStdString());
+    QCOMPARE(TestApp::Choose("EditPaste"), enabled);
+    QCOMPARE(QString::fromStdString(w.EntryEdit().Text()), enabled ? clipboard : QString("1.00"));
+}
+
+void UnitWindowTest::undoOnlyAfterAnEdit() {
+    UnitWindow& w = Fresh();
+    QLineEdit* edit = ClickIntoEntry(w);
+    QVERIFY(edit);
+    // The "1.00" the window put there is no edit of the user's.
+    QVERIFY(!TestApp::Choose("EditUndo"));
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_5);
+    QCOMPARE(w.EntryEdit().Text(), std::string("1.005"));
+    QVERIFY(TestApp::Choose("EditUndo"));
+    QCOMPARE(w.EntryEdit().Text(), std::string("1.00"));
+    QCOMPARE(w.ListBox1().Cell(0, 0), std::string("1"));
+    // Nothing left to undo.
+    QVERIFY(!TestApp::Choose("EditUndo"));
 }
 
 QTEST_MAIN(UnitWindowTest)

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/system.h"
 #include "platform/window.h"
 
 namespace {
@@ -32,7 +33,8 @@ public:
 private:
     friend class Window;
     Form() {
-        Layout(WindowRecord(600, 300, "Form", true));
+        // Hidden until shown, so a test can tell the window's visibility from a control's.
+        Layout(WindowRecord(600, 300, "Form", true, false));
         popup = &AddControl<PopupMenu>(ControlRecord("Popup", 10, 10, 150, 20, 0, {{"ListIndex", 0}, {"InitialValue", ""}}));
         second = &AddControl<PopupMenu>(ControlRecord("Second", 170, 10, 150, 20, 1));
         field = &AddControl<TextField>(ControlRecord("Field", 10, 40, 150, 22, 2));
@@ -146,6 +148,42 @@ private slots:
         QCOMPARE(s.p->ListIndex(), Integer(0));
         QCOMPARE(s.p->Text(), std::string("Barrel"));
         QCOMPARE(s.p->List(2), std::string("Cube"));
+    }
+
+    void textFieldKeepsLongTexts_data() {
+        QTest::addColumn<int>("limitText");   // the record's LimitText; -1: no such entry
+        QTest::addColumn<int>("kept");
+        QTest::newRow("no LimitText") << -1 << 40001;
+        QTest::newRow("LimitText 0") << 0 << 40001;
+        QTest::newRow("LimitText 8") << 8 << 8;
+        QTest::newRow("LimitText above the toolkit's default") << 40000 << 40000;
+    }
+    void textFieldKeepsLongTexts() {
+        QFETCH(int, limitText);
+        QFETCH(int, kept);
+        struct Entry final : public Window {
+            TextField* field;
+            explicit Entry(int limit) {
+                Layout(WindowRecord(200, 100, "E", false));
+                LayoutRecord extra;
+                if (limit >= 0)
+                    extra.push_back({"LimitText", limit});
+                field = &AddControl<TextField>(ControlRecord("F", 0, 0, 100, 22, 0, extra));
+            }
+        };
+        // A number longer than the toolkit's default limit of 32,767 characters.
+        const std::string number = "1." + std::string(39998, '0') + "7";
+        QCOMPARE(number.size(), std::size_t(40001));
+        Entry entry(limitText);
+        entry.field->SetText(number);
+        QCOMPARE(entry.field->Text(), number.substr(0, static_cast<std::size_t>(kept)));
+        // Pasted by the user, into an emptied field.
+        ShowActive(entry);
+        entry.field->SetText("");
+        entry.field->SetFocus();
+        SetClipboardText(number);
+        QTest::keyClick(entry.field->Widget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entry.field->Text(), number.substr(0, static_cast<std::size_t>(kept)));
     }
 
     void textChangeOnEveryEdit() {

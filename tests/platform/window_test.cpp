@@ -120,6 +120,47 @@ private:
     QuietWindow() { Layout(WindowRecord(436, 122, "Quiet", false)); }
 };
 
+// A window whose building fails at a chosen step. Each step it reaches is noted, so a test sees
+// where the building stopped.
+class FragileWindow final : public Window {
+public:
+    static FragileWindow& instance() { return Window::Instance<FragileWindow>(); }
+    static inline std::string failAt;
+    static inline std::vector<std::string> steps;
+
+private:
+    friend class Window;
+    FragileWindow() {
+        Layout(WindowRecord(300, 120, "Fragile", false));
+        Step("record");
+        PopupMenu& first = AddControl<PopupMenu>(ControlRecord("First", 10, 10, 100, 20, 0, {{"InitialValue", "a\nb"}}));
+        first.Open = [&first] {
+            Step("First.Open");
+            first.SetListIndex(1);   // raises Change at once, nested
+        };
+        first.Change = [](PopupMenu&) { Step("First.Change"); };
+        TextField& second = AddControl<TextField>(ControlRecord("Second", 10, 40, 100, 22, 1));
+        second.Open = [] { Step("Second.Open"); };
+    }
+    static void Step(const std::string& step) {
+        steps.push_back(step);
+        if (step == failAt)
+            throw std::runtime_error("cannot build at " + step);
+    }
+    void Event_Open() override { Step("Event_Open"); }
+    void Event_Close() override { steps.push_back("Event_Close"); }
+};
+
+// A window whose record keeps it hidden until it is shown.
+class HiddenWindow final : public Window {
+public:
+    static HiddenWindow& instance() { return Window::Instance<HiddenWindow>(); }
+
+private:
+    friend class Window;
+    HiddenWindow() { Layout(WindowRecord(400, 160, "Hidden", false, false)); }
+};
+
 // Controls with every combination of locks, for the resize table.
 class LockWindow final : public Window {
 public:
@@ -154,6 +195,39 @@ void ShowActive(Window& window) {
     window.Show();
     QApplication::setActiveWindow(window.Widget());
     QVERIFY(QTest::qWaitForWindowActive(window.Widget()));
+}
+
+// Minimises a window as its title-bar button does.
+void Minimise(Window& window) {
+    window.Widget()->showMinimized();
+    QTRY_VERIFY(window.Widget()->isMinimized());
+}
+
+// The visible top-level windows with this title.
+int ShownWithTitle(const QString& title) {
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == title)
+            ++shown;
+    return shown;
+}
+
+// Presses the menu of that title in the window's own menu bar, as a mouse user does, and
+// returns the menu it opened.
+QMenu* PressMenu(Window& window, const QString& title) {
+    auto* bar = window.Widget()->findChild<QMenuBar*>();
+    for (QAction* action : bar->actions()) {
+        if (action->text() != title)
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        return action->menu();
+    }
+    return nullptr;
+}
+
+// Clicks an item of an open menu.
+void ClickItem(QMenu* menu, QAction* item) {
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 }  // namespace
@@ -403,6 +477,198 @@ private slots:
         QCOMPARE(messages_.size(), std::size_t(2));
         QVERIFY(messages_[1].find("array index 7") != std::string::npos);
         QVERIFY(!app_->Quitting());
+    }
+
+    void buildingStopsAtTheFirstError_data() {
+        QTest::addColumn<QString>("failAt");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList all{"record", "First.Open", "First.Change", "Second.Open", "Event_Open"};
+        for (int last = 0; last < all.size(); ++last)
+            QTest::newRow(qPrintable(all[last])) << all[last] << all.mid(0, last + 1);
+    }
+    void buildingStopsAtTheFirstError() {
+        QFETCH(QString, failAt);
+        QFETCH(QStringList, steps);
+        app_->RaiseOpen();
+        int shown = 0;
+        app_->AddMenuHandler("ToolsProbe", [&] {
+            FragileWindow::instance().Show();
+            ++shown;
+            return true;
+        });
+        FragileWindow::failAt = failAt.toStdString();
+        FragileWindow::steps.clear();
+        RefreshMenus();
+        ActionNamed("ToolsProbe")->trigger();
+        // No later step ran, the window's Close did not, and the caller did not go on.
+        QStringList reached;
+        for (const std::string& step : FragileWindow::steps)
+            reached << QString::fromStdString(step);
+        QCOMPARE(reached, steps);
+        QCOMPARE(shown, 0);
+        // One report, through the command's own report of unhandled errors.
+        QCOMPARE(messages_, std::vector<std::string>({"An unexpected error occurred:\ncannot build at " +
+                                                      failAt.toStdString()}));
+        // The half-built window is gone and was never on screen; the program goes on.
+        QVERIFY(!Window::IsOpen<FragileWindow>());
+        QCOMPARE(ShownWithTitle("Fragile"), 0);
+        QVERIFY(Window::OpenWindows().empty());
+        QVERIFY(!app_->Quitting());
+        QCOMPARE(app_->closes, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The next command builds a whole new window.
+        FragileWindow::failAt.clear();
+        FragileWindow::steps.clear();
+        RefreshMenus();
+        ActionNamed("ToolsProbe")->trigger();
+        QCOMPARE(FragileWindow::steps.size(), std::size_t(5));
+        QCOMPARE(shown, 1);
+        QVERIFY(FragileWindow::instance().Visible());
+        QCOMPARE(messages_.size(), std::size_t(1));
+    }
+
+    void aWindowThatCannotBeBuiltFailsTheStart() {
+        // The first window, built by the application's Open, fails: a failed start, which
+        // ends the program without its Close.
+        struct StartApp final : public Application {
+            int closes = 0;
+            void Event_Open() override { FragileWindow::instance().Show(); }
+            void Event_Close() override { ++closes; }
+        };
+        app_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto start = std::make_unique<StartApp>();
+        start->SetMenuBar(ProbeBar());
+        FragileWindow::failAt = "First.Open";
+        FragileWindow::steps.clear();
+        start->RaiseOpen();
+        QCOMPARE(messages_, std::vector<std::string>({"An unexpected error occurred:\ncannot build at First.Open"}));
+        QVERIFY(start->Quitting());
+        QVERIFY(Window::OpenWindows().empty());
+        QCOMPARE(ShownWithTitle("Fragile"), 0);
+        start->Quit();
+        QCOMPARE(start->closes, 0);
+        FragileWindow::failAt.clear();
+    }
+
+    void recordVisibleDecidesWhetherABuiltWindowShows() {
+        // Visible 1: on screen as soon as it is built, before anyone shows it.
+        ProbeWindow& probe = ProbeWindow::instance();
+        QVERIFY(probe.Visible());
+        QCOMPARE(ShownWithTitle("Probe"), 1);
+        // Visible 0: hidden until Show, and never the front window while hidden.
+        HiddenWindow& hidden = HiddenWindow::instance();
+        QVERIFY(!hidden.Visible());
+        QCOMPARE(ShownWithTitle("Hidden"), 0);
+        QCOMPARE(Window::Front(), static_cast<Window*>(&probe));
+        QCOMPARE(&HiddenWindow::instance(), &hidden);
+        QVERIFY(!hidden.Visible());
+        hidden.Show();
+        QVERIFY(hidden.Visible());
+        QCOMPARE(Window::Front(), static_cast<Window*>(&hidden));
+    }
+
+    void showRestoresAMinimisedWindow_data() {
+        QTest::addColumn<QSize>("resizeTo");   // the size the user gave it; empty: the record's
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("as built") << QSize() << false;
+        QTest::newRow("resized by the user") << QSize(520, 180) << false;
+        QTest::newRow("maximised") << QSize() << true;
+    }
+    void showRestoresAMinimisedWindow() {
+        QFETCH(QSize, resizeTo);
+        QFETCH(bool, maximised);
+        ProbeWindow& probe = ProbeWindow::instance();
+        ShowActive(probe);
+        if (resizeTo.isValid())
+            probe.Resize(resizeTo.width(), resizeTo.height());
+        if (maximised) {
+            probe.Widget()->showMaximized();
+            QTRY_VERIFY(probe.Widget()->isMaximized());
+        }
+        const QSize size = probe.Widget()->size();
+        QuietWindow& quiet = QuietWindow::instance();
+        ShowActive(quiet);
+        ShowActive(probe);
+        Minimise(probe);
+        QCOMPARE(Window::Front(), static_cast<Window*>(&quiet));
+
+        probe.Show();
+        QVERIFY(!probe.Widget()->isMinimized());
+        // A maximised window stays maximised; the offscreen platform sizes that beyond the
+        // window's limits, so only the state is compared.
+        QCOMPARE(probe.Widget()->isMaximized(), maximised);
+        if (!maximised)
+            QTRY_COMPARE(probe.Widget()->size(), size);
+        QCOMPARE(Window::Front(), static_cast<Window*>(&probe));
+        QTRY_COMPARE(QApplication::activeWindow(), probe.Widget());
+        // The next File > Close closes it, not the window that was in front meanwhile.
+        RefreshMenus();
+        QVERIFY(ActionNamed("FileClose")->isEnabled());
+        ActionNamed("FileClose")->trigger();
+        QVERIFY(!Window::IsOpen<ProbeWindow>());
+        QVERIFY(Window::IsOpen<QuietWindow>());
+    }
+
+    void aMinimisedWindowIsNeverTheFrontOne() {
+        ProbeWindow& probe = ProbeWindow::instance();
+        QuietWindow& quiet = QuietWindow::instance();
+        ShowActive(quiet);
+        ShowActive(probe);
+        Minimise(probe);
+        QCOMPARE(Window::Front(), static_cast<Window*>(&quiet));
+        // Its activation (a window system may still report one) does not bring it forward.
+        QApplication::setActiveWindow(probe.Widget());
+        QCoreApplication::processEvents();
+        QCOMPARE(Window::Front(), static_cast<Window*>(&quiet));
+        // The menus follow: Close belongs to the front window, which binds none.
+        RefreshMenus();
+        QVERIFY(!ActionNamed("FileClose")->isEnabled());
+        // With every window minimised there is no front window, and Close is still off.
+        Minimise(quiet);
+        QCOMPARE(Window::Front(), static_cast<Window*>(nullptr));
+        RefreshMenus();
+        QVERIFY(!ActionNamed("FileClose")->isEnabled());
+        QTest::keyClick(probe.Widget(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(Window::IsOpen<ProbeWindow>());
+    }
+
+    void aPressOnAWindowsMenuBarMakesItTheFrontOne() {
+        int appCopies = 0;
+        app_->AddMenuHandler("EditCopy", [&] {
+            ++appCopies;
+            return true;
+        });
+        ProbeWindow& probe = ProbeWindow::instance();
+        QuietWindow& quiet = QuietWindow::instance();
+        ShowActive(probe);
+        ShowActive(quiet);
+        QCOMPARE(Window::Front(), static_cast<Window*>(&quiet));
+        RefreshMenus();
+        QVERIFY(!ActionNamed("FileClose")->isEnabled());
+
+        // Edit > Copy from the probe's own bar goes to the probe's handler.
+        ProbeWindow::copies = 0;
+        QMenu* edit = PressMenu(probe, "&Edit");
+        QVERIFY(edit);
+        QTRY_VERIFY(edit->isVisible());
+        QCOMPARE(Window::Front(), static_cast<Window*>(&probe));
+        ClickItem(edit, ActionNamed("EditCopy"));
+        QTRY_VERIFY(!edit->isVisible());
+        QCOMPARE(ProbeWindow::copies, 1);
+        QCOMPARE(appCopies, 0);
+
+        // Back to the quiet window; the first press on File in the probe shows Close enabled,
+        // and Close closes the probe.
+        ShowActive(quiet);
+        QMenu* file = PressMenu(probe, "&File");
+        QVERIFY(file);
+        QTRY_VERIFY(file->isVisible());
+        QVERIFY(ActionNamed("FileClose")->isEnabled());
+        ClickItem(file, ActionNamed("FileClose"));
+        QTRY_VERIFY(!file->isVisible());
+        QVERIFY(!Window::IsOpen<ProbeWindow>());
+        QVERIFY(Window::IsOpen<QuietWindow>());
     }
 
     void msgBoxShowsPlainText() {
