@@ -475,6 +475,18 @@ private:
     bool ok_ = true;
 };
 
+// A reading stream over content read whole; nullptr (and error ENOMEM) when even the stream
+// cannot be had, so no allocation failure leaves the file layer.
+template <class Stream>
+std::unique_ptr<Stream> StreamOver(std::string content, Integer& error) {
+    try {
+        return std::make_unique<Stream>(std::move(content));
+    } catch (const std::bad_alloc&) {
+        error = ENOMEM;
+        return nullptr;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // File types
 
@@ -601,27 +613,17 @@ bool FolderItem::ReadContent(std::string& out, Integer maxBytes) const {
 }
 
 std::unique_ptr<BinaryStream> FolderItem::OpenAsBinaryFile(Integer maxBytes) const {
-    try {
-        std::string content;
-        if (!ReadContent(content, maxBytes))
-            return nullptr;
-        return std::make_unique<MemoryBinaryStream>(std::move(content));
-    } catch (const std::bad_alloc&) {
-        lastError_ = ENOMEM;
+    std::string content;
+    if (!ReadContent(content, maxBytes))
         return nullptr;
-    }
+    return StreamOver<MemoryBinaryStream>(std::move(content), lastError_);
 }
 
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile(Integer maxBytes) const {
-    try {
-        std::string content;
-        if (!ReadContent(content, maxBytes))
-            return nullptr;
-        return std::make_unique<MemoryTextInputStream>(std::move(content));
-    } catch (const std::bad_alloc&) {
-        lastError_ = ENOMEM;
+    std::string content;
+    if (!ReadContent(content, maxBytes))
         return nullptr;
-    }
+    return StreamOver<MemoryTextInputStream>(std::move(content), lastError_);
 }
 
 void FolderItem::Launch(bool activate) {

@@ -9,7 +9,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "app/file_types.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "tests/support/dead_process.h"
 #include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
@@ -306,18 +306,6 @@ void FilesTest::replacementKeepsPermissions() {
     QCOMPARE(st.st_mode & 07777, mode_t(newMode));
     QCOMPARE(ReadBytes(path), std::string("new"));
 }
-
-namespace {
-// The id of a process that has ended (reaped, so nothing has it now).
-pid_t DeadProcess() {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return child;
-}
-}  // namespace
 
 // A write killed midway leaves its temporary file; the next write of the same target removes
 // those of writers that are gone, and nothing else.

@@ -6,8 +6,6 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -16,6 +14,7 @@
 
 #include "platform/http.h"
 #include "test_server.h"
+#include "tests/support/dead_process.h"
 
 namespace {
 
@@ -354,14 +353,7 @@ void HttpSocketTest::downloadIsAReplacingWrite() {
     const QString path = dir.filePath("currencies.txt");
     WriteFile(path, "old rates");
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadGroup));   // mode 040
-    const pid_t dead = [] {
-        const pid_t child = fork();
-        if (child == 0)
-            _exit(0);
-        int status = 0;
-        waitpid(child, &status, 0);
-        return child;
-    }();
+    const pid_t dead = DeadProcess();
     WriteFile(dir.filePath(".currencies.txt.new-" + QString::number(dead) + "-0-99"), "half a download");
     TestServer server;
     server.response = TestServer::Response(200, "new rates");
