@@ -10,6 +10,55 @@ void AddDollar(Catalogue& catalogue) {
     catalogue.AddConversion(kCurrencyCategory, "US Dollar", "Dollar", 1, 0);
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The length of the well-formed UTF-8 sequence at the start of bytes, with its code point; or
+// 0 and the length of its longest valid beginning (at least 1 byte), which stands for one
+// replacement character.
+std::size_t DecodeUtf8(std::string_view bytes, char32_t& codePoint, std::size_t& invalidLength) {
+    const auto b0 = static_cast<unsigned char>(bytes[0]);
+    invalidLength = 1;
+    if (b0 < 0x80) {
+        codePoint = b0;
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;   // the range of the second byte, narrower after some leads
+    unsigned char high = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+        codePoint = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        codePoint = b0 & 0x0F;
+        if (b0 == 0xE0) low = 0xA0;      // no overlong forms
+        if (b0 == 0xED) high = 0x9F;     // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        codePoint = b0 & 0x07;
+        if (b0 == 0xF0) low = 0x90;      // no overlong forms
+        if (b0 == 0xF4) high = 0x8F;     // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i >= bytes.size())
+            return 0;
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF))
+            return 0;
+        codePoint = (codePoint << 6) | (b & 0x3F);
+        invalidLength = i + 1;
+    }
+    return length;
+}
+
+// The characters XML 1.0 allows in a document.
+bool IsXmlCharacter(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
 }  // namespace
 
 void ReadCurrencies(Catalogue& catalogue, const std::optional<FolderItem>& file) {
@@ -17,7 +66,8 @@ void ReadCurrencies(Catalogue& catalogue, const std::optional<FolderItem>& file)
         AddDollar(catalogue);
         return;
     }
-    std::unique_ptr<TextInputStream> in = file->OpenAsTextFile();
+    // A file over the cap, or not a regular file, counts as none.
+    std::unique_ptr<TextInputStream> in = file->OpenAsTextFile(kLargestCurrencyFile);
     if (!in) {
         AddDollar(catalogue);
         return;
@@ -25,8 +75,13 @@ void ReadCurrencies(Catalogue& catalogue, const std::optional<FolderItem>& file)
     Integer accepted = 0;
     // The end is tested before each record only: a record cut short reads empty lines, so one
     // that lacks its name, units or rate is rejected and one that lacks only its last line is not.
+    bool first = true;
     while (!in->EndOfFile()) {
-        const std::string name = in->ReadLine();
+        std::string name = in->ReadLine();
+        // A byte-order mark a text editor put before the first line is not part of the name.
+        if (first && name.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0)
+            name.erase(0, kByteOrderMark.size());
+        first = false;
         const std::string units = in->ReadLine();
         const std::string rateText = in->ReadLine();
         in->ReadLine();
@@ -46,12 +101,25 @@ void ReadCurrencies(Catalogue& catalogue, const std::optional<FolderItem>& file)
 std::string PlistEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char ch : text) {
-        switch (ch) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t c = 0;
+        std::size_t invalid = 1;
+        const std::size_t length = DecodeUtf8(text.substr(pos), c, invalid);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";   // U+FFFD for the bytes that are not UTF-8
+            pos += invalid;
+            continue;
+        }
+        const std::string_view character = text.substr(pos, length);
+        pos += length;
+        if (!IsXmlCharacter(c))
+            continue;
+        switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
-            default: out += ch;
+            default: out += character;
         }
     }
     return out;

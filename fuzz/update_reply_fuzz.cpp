@@ -11,7 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> word = OfferedVersion(status, content);
     if (word) {
         FUZZ_CHECK(status >= 200 && status <= 299 && !word->empty());
-        FUZZ_CHECK((*word)[0] >= '0' && (*word)[0] <= '9');
+        FUZZ_CHECK((*word)[0] >= '0' && (*word)[0] <= '9' && word->size() <= 32);
+        for (const char c : *word)   // only a version reaches the dialog
+            FUZZ_CHECK((c >= '0' && c <= '9') || c == '.' || (c >= 'A' && c <= 'Z') ||
+                       (c >= 'a' && c <= 'z'));
         FUZZ_CHECK(!UpdateOfferText(*word).empty());
         const Integer skipped = SkippedVersionNumber(*word);
         // The skipped number goes into the next request.

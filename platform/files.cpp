@@ -4,8 +4,10 @@
 // and renamed over it only when the stream is closed whole.
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -15,6 +17,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <limits>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/system.h"
@@ -61,9 +66,10 @@ bool PlainName(std::string_view name) {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-// Reads a whole regular file. A FIFO or device is refused rather than read: opening one could
-// block the program forever. Returns 0 or an errno value.
-int ReadWholeFile(const fs::path& path, bool noFollow, std::string& out) {
+// Reads a whole regular file of at most maxBytes (no limit when negative). A FIFO or device is
+// refused rather than read: opening one could block the program forever. Returns 0 or an errno
+// value (EFBIG for a file over the limit, ENOMEM when its content does not fit in memory).
+int ReadWholeFile(const fs::path& path, bool noFollow, Integer maxBytes, std::string& out) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (noFollow ? O_NOFOLLOW : 0));
     if (fd < 0)
         return errno != 0 ? errno : EIO;
@@ -72,20 +78,44 @@ int ReadWholeFile(const fs::path& path, bool noFollow, std::string& out) {
         close(fd);
         return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     }
+    const auto limit = maxBytes < 0 ? std::numeric_limits<std::uint64_t>::max()
+                                    : static_cast<std::uint64_t>(maxBytes);
+    if (static_cast<std::uint64_t>(st.st_size) > limit) {
+        close(fd);
+        return EFBIG;
+    }
     out.clear();
     char buf[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            const int error = errno;
-            close(fd);
-            return error;
+    try {
+        for (;;) {
+            const ssize_t n = read(fd, buf, sizeof buf);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                if (errno == EINTR || errno == EAGAIN)
+                    continue;
+                const int error = errno;
+                close(fd);
+                return error;
+            }
+            // A file that grows while it is read is held to the limit too.
+            if (static_cast<std::uint64_t>(n) > limit - out.size()) {
+                close(fd);
+                out.clear();
+                return EFBIG;
+            }
+            out.append(buf, static_cast<std::size_t>(n));
         }
-        out.append(buf, static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) {
+        close(fd);
+        out.clear();
+        out.shrink_to_fit();
+        return ENOMEM;
+    } catch (const std::length_error&) {
+        close(fd);
+        out.clear();
+        out.shrink_to_fit();
+        return ENOMEM;
     }
     close(fd);
     return 0;
@@ -94,12 +124,73 @@ int ReadWholeFile(const fs::path& path, bool noFollow, std::string& out) {
 // ---------------------------------------------------------------------------------------------
 // The replacing write
 
+// A temporary file is named ".<target>.new-<pid>-<counter>-<clock>", the writer's process id
+// first, so that a leftover of a writer that died can be told from one still being written.
+std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + ".new-"; }
+
 std::string UniqueSuffix() {
     static std::atomic<unsigned> counter{0};
     const auto now = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     return std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
            std::to_string(now % 1000000007ULL);
+}
+
+// The writer's process id in the suffix "<pid>-<counter>-<clock>" (three runs of digits), or 0
+// when the text is not such a suffix.
+pid_t WriterOfSuffix(std::string_view suffix) {
+    pid_t pid = 0;
+    int runs = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i <= suffix.size(); ++i) {
+        if (i == suffix.size() || suffix[i] == '-') {
+            if (digits == 0)
+                return 0;
+            ++runs;
+            digits = 0;
+            continue;
+        }
+        if (suffix[i] < '0' || suffix[i] > '9')
+            return 0;
+        ++digits;
+        if (runs == 0) {
+            if (digits > 9)   // beyond any process id
+                return 0;
+            pid = pid * 10 + (suffix[i] - '0');
+        }
+    }
+    return runs == 3 ? pid : 0;
+}
+
+bool ProcessIsGone(pid_t pid) { return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Removes the temporary files of target that writers which no longer run left behind (a write
+// killed midway). Only regular files of exactly that form are removed, never through a link,
+// and never one whose writer still runs.
+void RemoveLeftovers(const fs::path& target) {
+    const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    DIR* entries = fdopendir(folder);
+    if (entries == nullptr) {
+        close(folder);
+        return;
+    }
+    const std::string prefix = TemporaryPrefix(target);
+    std::vector<std::string> gone;
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        if (!ProcessIsGone(WriterOfSuffix(name.substr(prefix.size()))))
+            continue;
+        struct stat st {};
+        if (fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            gone.emplace_back(name);
+    }
+    for (const std::string& name : gone)
+        unlinkat(folder, name.c_str(), 0);   // removes a name, never what a link points to
+    closedir(entries);   // closes folder too
 }
 
 // The new content of a file, kept in a temporary file beside the target until Commit renames
@@ -111,9 +202,9 @@ public:
     static std::unique_ptr<ReplacingFile> Create(const fs::path& target, const FileType* type,
                                                  int& error) {
         const fs::path folder = target.parent_path();
+        RemoveLeftovers(target);
         for (int attempt = 0; attempt < 20; ++attempt) {
-            const fs::path temp =
-                folder / ("." + target.filename().string() + ".new-" + UniqueSuffix());
+            const fs::path temp = folder / (TemporaryPrefix(target) + UniqueSuffix());
             // O_EXCL and O_NOFOLLOW: a name planted in the folder is never written through.
             const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                 0666);
@@ -196,11 +287,13 @@ private:
         }
     }
 
-    // A file replaced keeps the permissions it had (a file the user made private stays so).
+    // A file replaced keeps the permissions it had (a file the user made private stays so),
+    // but its owner can always read and write it: a file that could not be read stays so no
+    // longer than the next write.
     void KeepModeOfOldFile() {
         struct stat st {};
         if (lstat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            fchmod(fd_, st.st_mode & 07777);
+            fchmod(fd_, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
     }
 
     // Linux has no type and creator codes; they go into user attributes where the file system
@@ -382,6 +475,18 @@ private:
     bool ok_ = true;
 };
 
+// A reading stream over content read whole; nullptr (and error ENOMEM) when even the stream
+// cannot be had, so no allocation failure leaves the file layer.
+template <class Stream>
+std::unique_ptr<Stream> StreamOver(std::string content, Integer& error) {
+    try {
+        return std::make_unique<Stream>(std::move(content));
+    } catch (const std::bad_alloc&) {
+        error = ENOMEM;
+        return nullptr;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // File types
 
@@ -502,23 +607,23 @@ std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() {
     return std::make_unique<ReplacingTextOutputStream>(std::move(file));
 }
 
-bool FolderItem::ReadContent(std::string& out) const {
-    lastError_ = Valid() ? ReadWholeFile(path_, NoFollow(), out) : EINVAL;
+bool FolderItem::ReadContent(std::string& out, Integer maxBytes) const {
+    lastError_ = Valid() ? ReadWholeFile(path_, NoFollow(), maxBytes, out) : EINVAL;
     return lastError_ == 0;
 }
 
-std::unique_ptr<BinaryStream> FolderItem::OpenAsBinaryFile() const {
+std::unique_ptr<BinaryStream> FolderItem::OpenAsBinaryFile(Integer maxBytes) const {
     std::string content;
-    if (!ReadContent(content))
+    if (!ReadContent(content, maxBytes))
         return nullptr;
-    return std::make_unique<MemoryBinaryStream>(std::move(content));
+    return StreamOver<MemoryBinaryStream>(std::move(content), lastError_);
 }
 
-std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
+std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile(Integer maxBytes) const {
     std::string content;
-    if (!ReadContent(content))
+    if (!ReadContent(content, maxBytes))
         return nullptr;
-    return std::make_unique<MemoryTextInputStream>(std::move(content));
+    return StreamOver<MemoryTextInputStream>(std::move(content), lastError_);
 }
 
 void FolderItem::Launch(bool activate) {

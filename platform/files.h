@@ -43,9 +43,12 @@ public:
     // never leaves a cut or a missing file. type names a registered FileType (may be empty).
     std::unique_ptr<BinaryStream> CreateBinaryFile(std::string_view type);
     std::unique_ptr<TextOutputStream> CreateTextFile();
-    // Opens an existing file for reading (nullptr when it cannot be opened).
-    std::unique_ptr<BinaryStream> OpenAsBinaryFile() const;
-    std::unique_ptr<TextInputStream> OpenAsTextFile() const;
+    // Opens an existing regular file for reading (nullptr when it cannot be opened, is a
+    // folder, a pipe or a device, is longer than maxBytes (error EFBIG), or its content does not
+    // fit in memory (ENOMEM)).
+    static constexpr Integer kNoSizeLimit = -1;
+    std::unique_ptr<BinaryStream> OpenAsBinaryFile(Integer maxBytes = kNoSizeLimit) const;
+    std::unique_ptr<TextInputStream> OpenAsTextFile(Integer maxBytes = kNoSizeLimit) const;
 
     // Opens the file in its default application (through the launch seam in tests).
     // Sets LastErrorCode() non-zero when the launch fails.
@@ -56,7 +59,7 @@ private:
     bool Valid() const { return !path_.empty(); }
     bool NoFollow() const { return !privateRoot_.empty(); }
     // The whole file into out; false (with LastErrorCode set) when it cannot be read.
-    bool ReadContent(std::string& out) const;
+    bool ReadContent(std::string& out, Integer maxBytes) const;
     std::filesystem::path path_;
     // Set inside the private temporary folder: there no symbolic link is followed.
     std::filesystem::path privateRoot_;

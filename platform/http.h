@@ -2,8 +2,10 @@
 // events, each run through Guarded(), on the user-interface thread.
 //
 // Replies are untrusted: redirects are not followed (a 3xx arrives as the page it is), a reply
-// longer than MaxBytes is aborted and reported as an error, and the whole transfer (connecting
-// included) is cut off after TimeoutMs. Only http: and https: addresses are fetched.
+// whose status line and headers together pass MaxHeaderBytes, or whose body passes MaxBytes,
+// is aborted at once and reported as an error, and the whole transfer (connecting included) is
+// cut off after TimeoutMs. Only http: and https: addresses are fetched. A request running when
+// the application object is destroyed (a quit) ends at once.
 //
 // The object must stay alive until its reply or failure has been delivered; destroying it
 // earlier cancels the request and no event follows. A socket that nothing holds is handed to
@@ -29,6 +31,8 @@ public:
     // Limits for untrusted replies, read when a request starts. TimeoutMs 0 or less: no limit.
     Integer MaxBytes = 64 * 1024;
     Integer TimeoutMs = 30000;
+    // The status line and the headers together (and a chunked body's trailers).
+    static constexpr Integer MaxHeaderBytes = 16 * 1024;
 
     // Error codes. A download into a file whose reply is not 2xx fails with the HTTP status
     // itself (300 to 599) as its code.
@@ -37,16 +41,15 @@ public:
     static constexpr Integer ErrorHostNotFound = 103;
     static constexpr Integer ErrorTimedOut = 104;
     static constexpr Integer ErrorBadAddress = 107;       // not an http: or https: address
-    static constexpr Integer ErrorTooLarge = 108;         // more than MaxBytes
+    static constexpr Integer ErrorTooLarge = 108;         // more than MaxBytes or MaxHeaderBytes
     static constexpr Integer ErrorFileWrite = 109;        // the target file could not be written
 
     // Starts a GET; the reply, whatever its status, arrives through PageReceived, a failure
     // through Error. A request still running is cancelled first.
     void Get(const std::string& url);
     // Starts a GET whose content is saved into file. Only a complete 2xx reply replaces the
-    // file, through a temporary file beside it renamed over it at the end (the folder is
-    // created when missing); then DownloadComplete. Anything else keeps the old file and
-    // raises Error.
+    // file, through the replacing write of FolderItem::CreateBinaryFile (the folder is created
+    // when missing); then DownloadComplete. Anything else keeps the old file and raises Error.
     void Get(const std::string& url, const FolderItem& file);
     // Stops the running request; no event follows.
     void Cancel();

@@ -10,6 +10,21 @@ Integer Clamp(Integer value, Integer low, Integer high) { return std::min(std::m
 
 bool EndsWord(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The longest version word offered: a reply is shown to the user, so it is held to what a
+// version can look like (no markup, controls, direction marks or endless digits).
+constexpr std::size_t kLongestVersionWord = 32;
+
+bool IsVersionCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Digits, dots and ASCII letters, a digit first, at most 32 of them.
+bool IsVersionWord(std::string_view word) {
+    if (word.empty() || word.size() > kLongestVersionWord || word[0] < '0' || word[0] > '9')
+        return false;
+    return std::all_of(word.begin(), word.end(), IsVersionCharacter);
+}
+
 }  // namespace
 
 std::string OSVersionField(const std::optional<OSVersion>& os) {
@@ -57,7 +72,7 @@ std::optional<std::string> OfferedVersion(Integer status, std::string_view conte
     const std::string word(content.substr(0, end));
     if (word == "LATEST")
         return std::nullopt;
-    if (word.empty() || word[0] < '0' || word[0] > '9')
+    if (!IsVersionWord(word))
         return std::nullopt;
     return word;
 }

@@ -37,8 +37,9 @@ std::string UpdateRequestAddress(const std::string& server, const std::string& q
 std::string DownloadPageAddress(const std::string& server);
 
 // The version a reply offers, or nothing. Only a successful (2xx) reply counts; its first word
-// ends at the first blank or line end; "LATEST", and any word that does not begin with a digit
-// (an error page, markup, an empty reply), offer nothing.
+// ends at the first blank, tab or line end. Only a version is offered: 1 to 32 digits, dots and
+// ASCII letters, beginning with a digit. "LATEST" and any other word (an error page, markup, an
+// empty reply, control or direction characters, an endless number) offer nothing.
 std::optional<std::string> OfferedVersion(Integer status, std::string_view content);
 
 // The offer's message for the version word.

@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -92,6 +94,9 @@ private slots:
         QTest::newRow("CRLF line ends") << true
             << QByteArray((Record("Yen", "JPY", "0.5", "\r\n") + Record("Pound", "GBP", "1", "\r\n")).c_str())
             << QStringList{"Yen", "Pound"} << 2.0;
+        QTest::newRow("a byte-order mark is not part of the first name") << true
+            << QByteArray(("\xEF\xBB\xBF" + Record("Euro", "EUR", "2") + Record("Yen", "JPY", "4")).c_str())
+            << QStringList{"Euro", "Yen"} << 0.5;
         QTest::newRow("a blank line shifts later records") << true
             << QByteArray((Record("One", "o", "1") + "\n" + Record("Two", "t", "1")).c_str())
             << QStringList{"One"} << 1.0;
@@ -111,7 +116,8 @@ private slots:
         for (int i = 0; i < names.size(); ++i) {
             const ConversionClass& u = c->conversions[1 + i];
             QCOMPARE(u.type, Integer{8});
-            QCOMPARE(QString::fromStdString(u.name), names[i]);
+            // Bytes, not QString: QString drops a leading byte-order mark of its own accord.
+            QCOMPARE(QByteArray::fromStdString(u.name), names[i].toUtf8());
             QCOMPARE(u.offset, 0.0);
             QVERIFY(u.multiplier > 0);
         }
@@ -205,6 +211,109 @@ private slots:
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(strings, (QStringList{"Nuts & <Bolts>", "inch & a half <approx>"}));
+    }
+
+    // Whatever bytes a name holds (a currency file is anyone's text), the export is XML that a
+    // parser takes, and the name reads back as its well-formed part.
+    void exportOfHostileNamesIsXml_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("plain") << QByteArray("Euro") << "Euro";
+        QTest::newRow("markup") << QByteArray("</string><string>x&y;") << "</string><string>x&y;";
+        QTest::newRow("control character") << QByteArray("A\x01" "B") << "AB";
+        QTest::newRow("NUL") << QByteArray("A\0B", 3) << "AB";
+        QTest::newRow("escape and bell") << QByteArray("\x1B[2J\x07!") << "[2J!";
+        QTest::newRow("tab kept") << QByteArray("A\tB") << "A\tB";
+        QTest::newRow("Latin-1 byte") << QByteArray("Caf\xE9 franc") << QString::fromUtf8("Caf\uFFFD franc");
+        QTest::newRow("stray continuation bytes") << QByteArray("\x80\xBF") << QString::fromUtf8("\uFFFD\uFFFD");
+        QTest::newRow("cut sequence at the end") << QByteArray("Euro\xE2\x82") << QString::fromUtf8("Euro\uFFFD");
+        QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF" "b") << QString::fromUtf8("a\uFFFD\uFFFDb");
+        QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("\uFFFD\uFFFD\uFFFD");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QString::fromUtf8("\uFFFD\uFFFD\uFFFD\uFFFD");
+        QTest::newRow("U+FFFE and U+FFFF dropped") << QByteArray("a\xEF\xBF\xBE\xEF\xBF\xBF" "b") << "ab";
+        QTest::newRow("valid UTF-8 kept") << QByteArray("\xE2\x82\xAC \xF0\x9F\x92\xB1 \xC2\xA3")
+                                          << QString::fromUtf8("\u20AC \U0001F4B1 \u00A3");
+        QTest::newRow("U+FFFD itself kept") << QByteArray("\xEF\xBF\xBD") << QString::fromUtf8("\uFFFD");
+    }
+    void exportOfHostileNamesIsXml() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, readBack);
+        Catalogue c;
+        c.SetConversionType(1, name.toStdString());
+        c.numConversionTypes = 1;
+        c.AddConversion(1, name.toStdString(), "", 1, 0);
+        const std::string path = Path("Data.plist");
+        QVERIFY(WritePlistFile(c, FolderItem(path)));
+        QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(path)));
+        QStringList strings;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("string"))
+                strings << xml.readElementText();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(strings, (QStringList{readBack, readBack}));
+    }
+
+    // A currency file read through the export: the byte-order mark and hostile bytes of the file
+    // never break the XML.
+    void exportOfReadCurrenciesIsXml() {
+        const std::string path = Path("hostile-currencies.txt");
+        WriteBytes(path, "\xEF\xBB\xBF" + Record("Euro", "EUR", "2") + Record("Peso\x01\xFF", "P", "4") +
+                             Record(std::string("Null\0Coin", 9), "N", "8"));
+        Catalogue c;
+        c.SetConversionType(kCurrencyCategory, "Currency");
+        c.numConversionTypes = kCurrencyCategory;
+        ReadCurrencies(c, FolderItem(path));
+        QCOMPARE(c.numConversions, Integer{3});
+        QVERIFY(WritePlistFile(c, FolderItem(Path("Data.plist"))));
+        QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(Path("Data.plist"))));
+        QStringList names;
+        bool inNames = false;
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("key"))
+                inNames = xml.readElementText() == "CTypeName8";
+            else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("string") && inNames)
+                names << xml.readElementText();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(names, (QStringList{"Euro", QString::fromUtf8("Peso\uFFFD"), "NullCoin"}));
+    }
+
+    // Only a regular file up to 4 MiB is read; anything else is as no file: the one dollar row.
+    void currencyFileSizeCap_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("exactly 4 MiB is read") << qint64(4 * 1024 * 1024) << QStringList{"Euro"};
+        QTest::newRow("one byte over is no file") << qint64(4 * 1024 * 1024 + 1) << QStringList{"US Dollar"};
+        QTest::newRow("1 GiB is no file") << qint64(1024) * 1024 * 1024 << QStringList{"US Dollar"};
+    }
+    void currencyFileSizeCap() {
+        QFETCH(qint64, size);
+        QFETCH(QStringList, names);
+        const std::string path = Path("big-currencies.txt");
+        const std::string record = Record("Euro", "EUR", "2");
+        WriteBytes(path, record);
+        // The rest is a hole of zero bytes: a big file that takes no room on disk.
+        QVERIFY(QFile::resize(QString::fromStdString(path), size));
+        Catalogue c;
+        QElapsedTimer clock;
+        clock.start();
+        ReadCurrencies(c, FolderItem(path));
+        QVERIFY2(clock.elapsed() < 5000, "a file over the cap is not read");
+        QCOMPARE(c.numConversions, Integer(names.size()));
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(QString::fromStdString(c.conversions[i].name), names[i]);
+        std::remove(path.c_str());
+    }
+
+    void specialFileIsNoCurrencyFile() {
+        const QString fifo = dir.filePath("fifo-currencies.txt");
+        QCOMPARE(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        Catalogue c;
+        ReadCurrencies(c, FolderItem(fifo.toStdString()));   // must not block
+        QCOMPARE(c.numConversions, Integer{1});
+        QCOMPARE(c.conversions[0].name, std::string("US Dollar"));
     }
 
     void exportWithoutAFileItemKeepsNothingBroken() {

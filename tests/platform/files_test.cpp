@@ -12,6 +12,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "app/file_types.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "tests/support/dead_process.h"
 #include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +43,10 @@ private slots:
     void replacementNotClosedKeepsOldFile();
     void failedWriteKeepsOldFile();
     void createInMissingFolderFails();
+    void replacementKeepsPermissions_data();
     void replacementKeepsPermissions();
+    void replacementRemovesLeftoversOfDeadWriters();
+    void openHoldsToTheSizeLimit();
 
     void textLines_data();
     void textLines();
@@ -273,17 +278,101 @@ void FilesTest::createInMissingFolderFails() {
     QVERIFY(!FolderItem(root_ / "work").OpenAsBinaryFile());   // a folder is no file
 }
 
+// The old file's permission bits stay, except that the owner can always read and write the new
+// one: a file that could not be read must not stay unreadable for ever.
+void FilesTest::replacementKeepsPermissions_data() {
+    QTest::addColumn<int>("oldMode");
+    QTest::addColumn<int>("newMode");
+    QTest::newRow("private") << 0600 << 0600;
+    QTest::newRow("group-readable") << 0640 << 0640;
+    QTest::newRow("no access at all") << 0000 << 0600;
+    QTest::newRow("read-only") << 0444 << 0644;
+    QTest::newRow("write-only") << 0200 << 0600;
+    QTest::newRow("executable kept") << 0750 << 0750;
+}
+
 void FilesTest::replacementKeepsPermissions() {
+    QFETCH(int, oldMode);
+    QFETCH(int, newMode);
     const fs::path path = root_ / "work" / "private.bin";
     WriteBytes(path, "old");
-    chmod(path.c_str(), 0600);
+    QCOMPARE(chmod(path.c_str(), static_cast<mode_t>(oldMode)), 0);
     auto out = FolderItem(path).CreateBinaryFile("");
     QVERIFY(out);
     out->Write("new");
     QVERIFY(out->Close());
     struct stat st {};
     QVERIFY(stat(path.c_str(), &st) == 0);
-    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QCOMPARE(st.st_mode & 07777, mode_t(newMode));
+    QCOMPARE(ReadBytes(path), std::string("new"));
+}
+
+// A write killed midway leaves its temporary file; the next write of the same target removes
+// those of writers that are gone, and nothing else.
+void FilesTest::replacementRemovesLeftoversOfDeadWriters() {
+    const fs::path folder = root_ / "work";
+    const fs::path path = folder / "Dimensa Preferences";
+    WriteBytes(path, "old");
+    const std::string dead = std::to_string(DeadProcess());
+    const std::string live = std::to_string(getppid());
+    const std::string leftover = ".Dimensa Preferences.new-" + dead + "-0-123456";
+    const std::string leftover2 = ".Dimensa Preferences.new-" + dead + "-7-1";
+    const QStringList kept{
+        ".Dimensa Preferences.new-" + QString::fromStdString(live) + "-0-123456",   // a live writer
+        ".Data.plist.new-" + QString::fromStdString(dead) + "-0-123456",          // another target
+        "Dimensa Preferences.new-" + QString::fromStdString(dead) + "-0-1",       // no leading dot
+        ".Dimensa Preferences.new-" + QString::fromStdString(dead) + "-0-1.bak",  // not our form
+        ".Dimensa Preferences.new-" + QString::fromStdString(dead) + "-0",        // not our form
+        ".Dimensa Preferences.new-x" + QString::fromStdString(dead) + "-0-1",
+        ".Dimensa Preferences.new-0-0-1",                                         // no process 0
+        ".Dimensa Preferences.old",
+    };
+    WriteBytes(folder / leftover, std::string(20480, 'x'));
+    WriteBytes(folder / leftover2, "y");
+    for (const QString& name : kept)
+        WriteBytes(folder / name.toStdString(), "keep");
+    // A link in the form of a leftover is not followed, and a folder is not a leftover.
+    WriteBytes(root_ / "outside", "outside");
+    const std::string link = ".Dimensa Preferences.new-" + dead + "-1-2";
+    fs::create_symlink(root_ / "outside", folder / link);
+    const std::string subfolder = ".Dimensa Preferences.new-" + dead + "-3-4";
+    fs::create_directory(folder / subfolder);
+
+    auto out = FolderItem(path).CreateBinaryFile("");
+    QVERIFY(out);
+    out->Write("new");
+    QVERIFY(out->Close());
+
+    QCOMPARE(ReadBytes(path), std::string("new"));
+    QVERIFY(!fs::exists(fs::symlink_status(folder / leftover)));
+    QVERIFY(!fs::exists(fs::symlink_status(folder / leftover2)));
+    for (const QString& name : kept)
+        QCOMPARE(ReadBytes(folder / name.toStdString()), std::string("keep"));
+    QVERIFY(fs::is_symlink(fs::symlink_status(folder / link)));
+    QCOMPARE(ReadBytes(root_ / "outside"), std::string("outside"));
+    QVERIFY(fs::is_directory(folder / subfolder));
+
+    // A text file's write cleans up too.
+    const fs::path plist = folder / "Data.plist";
+    const std::string plistLeftover = ".Data.plist.new-" + dead + "-0-123456";
+    auto text = FolderItem(plist).CreateTextFile();
+    QVERIFY(text);
+    text->WriteLine("<plist>");
+    QVERIFY(text->Close());
+    QVERIFY(!fs::exists(folder / plistLeftover));
+}
+
+void FilesTest::openHoldsToTheSizeLimit() {
+    const fs::path path = root_ / "work" / "ten.bin";
+    WriteBytes(path, "0123456789");
+    FolderItem file(path);
+    QVERIFY(file.OpenAsBinaryFile(10));
+    QVERIFY(file.OpenAsTextFile(10));
+    QVERIFY(file.OpenAsBinaryFile());   // no limit
+    QVERIFY(!file.OpenAsBinaryFile(9));
+    QCOMPARE(file.LastErrorCode(), Integer{EFBIG});
+    QVERIFY(!file.OpenAsTextFile(0));
+    QCOMPARE(file.LastErrorCode(), Integer{EFBIG});
 }
 
 // ----- Text streams ------------------------------------------------------------------------

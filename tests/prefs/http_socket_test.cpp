@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -12,6 +14,7 @@
 
 #include "platform/http.h"
 #include "test_server.h"
+#include "tests/support/dead_process.h"
 
 namespace {
 
@@ -99,6 +102,12 @@ private slots:
     void download_data();
     void download();
     void downloadCreatesTheFolder();
+    void downloadIsAReplacingWrite();
+    void headerLimit_data();
+    void headerLimit();
+    void endlessHeaderFailsAtOnce_data();
+    void endlessHeaderFailsAtOnce();
+    void defaultTimeoutIsThirtySeconds();
 };
 
 void HttpSocketTest::initTestCase() {
@@ -334,6 +343,133 @@ void HttpSocketTest::downloadCreatesTheFolder() {
     socket.Get(server.Url("/software/currencies.txt"), FolderItem(path.toStdString()));
     QTRY_COMPARE(seen.downloads, 1);
     QCOMPARE(FileText(path), std::string("rates"));
+}
+
+// A download replaces the file as every write of the program does: the owner can read the new
+// file whatever the old one's mode, the other bits are kept, and a leftover of a download
+// killed midway is cleared.
+void HttpSocketTest::downloadIsAReplacingWrite() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("currencies.txt");
+    WriteFile(path, "old rates");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadGroup));   // mode 040
+    const pid_t dead = DeadProcess();
+    WriteFile(dir.filePath(".currencies.txt.new-" + QString::number(dead) + "-0-99"), "half a download");
+    TestServer server;
+    server.response = TestServer::Response(200, "new rates");
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get(server.Url("/software/currencies.txt"), FolderItem(path.toStdString()));
+    QTRY_COMPARE(seen.Events(), 1);
+    QCOMPARE(seen.downloads, 1);
+    struct stat st {};
+    QCOMPARE(stat(path.toLocal8Bit().constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0640));
+    QCOMPARE(FileText(path), std::string("new rates"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"currencies.txt"});
+}
+
+void HttpSocketTest::headerLimit_data() {
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<int>("error");   // 0: the page arrives
+    const auto withHeaders = [](int bytes) {
+        // Status line and headers of exactly this many bytes, the blank line included.
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nX-Pad: ";
+        return head + QByteArray(bytes - head.size() - 4, 'p') + "\r\n\r\nLATEST";
+    };
+    QTest::newRow("headers of 16 KiB") << withHeaders(16 * 1024) << 0;
+    QTest::newRow("one byte more") << withHeaders(16 * 1024 + 1) << int(HTTPSocket::ErrorTooLarge);
+    QByteArray many = "HTTP/1.1 200 OK\r\n";
+    for (int i = 0; i < 2000; ++i)
+        many += "X-" + QByteArray::number(i) + ": v\r\n";
+    QTest::newRow("many short headers") << QByteArray(many + "\r\nLATEST") << int(HTTPSocket::ErrorTooLarge);
+    QTest::newRow("chunked body arrives whole")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\n3.3\r\n5;x=y\r\n is o\r\n"
+                      "2\r\nut\r\n0\r\nX-Trailer: t\r\n\r\n")
+        << 0;
+    QTest::newRow("endless chunk trailers")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n" +
+                      QByteArray("X-T: t\r\n").repeated(4000))
+        << int(HTTPSocket::ErrorTooLarge);
+    QTest::newRow("bare LF line ends") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 6\n\nLATEST") << 0;
+    QTest::newRow("interim reply first")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\n" + TestServer::Response(200, "LATEST")) << 0;
+    QTest::newRow("not HTTP") << QByteArray("LATEST\r\n\r\n") << int(HTTPSocket::ErrorNetwork);
+}
+
+void HttpSocketTest::headerLimit() {
+    QFETCH(QByteArray, response);
+    QFETCH(int, error);
+    TestServer server;
+    server.response = response;
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get(server.Url("/version/versionb.html"));
+    QTRY_COMPARE(seen.Events(), 1);
+    QCOMPARE(seen.code, Integer(error));
+    if (error == 0) {
+        QCOMPARE(seen.status, Integer{200});
+        QVERIFY(seen.content == "LATEST" || seen.content == "3.3 is out");
+    }
+}
+
+namespace {
+// The resident memory of this process, in KiB.
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+}  // namespace
+
+// A server that never ends its headers: the request fails as soon as the cap is passed, not at
+// the time-out, and nothing of the stream is kept.
+void HttpSocketTest::endlessHeaderFailsAtOnce_data() {
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QByteArray>("endless");
+    QTest::newRow("endless header line") << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") << QByteArray(8192, 'a');
+    QTest::newRow("endless header lines") << QByteArray("HTTP/1.1 200 OK\r\n")
+                                          << QByteArray("X-A: b\r\n").repeated(1024);
+    QTest::newRow("endless status line") << QByteArray("HTTP/1.1 200 ") << QByteArray(8192, 'O');
+}
+
+void HttpSocketTest::endlessHeaderFailsAtOnce() {
+    QFETCH(QByteArray, response);
+    QFETCH(QByteArray, endless);
+    TestServer server;
+    server.response = response;
+    server.endless = endless;
+    HTTPSocket socket;   // the default time-out of 30 s
+    Seen seen;
+    Watch(socket, seen);
+    const long before = ResidentKiB();
+    QElapsedTimer clock;
+    clock.start();
+    socket.Get(server.Url("/version/versionb.html"));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.Events(), 1, 10000);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QCOMPARE(seen.errors, 1);
+    QCOMPARE(seen.code, HTTPSocket::ErrorTooLarge);
+    QVERIFY(!socket.Busy());
+    QVERIFY2(ResidentKiB() - before < 8 * 1024,
+             qPrintable(QString("grew by %1 KiB").arg(ResidentKiB() - before)));
+    // The connection is dropped: the server stops sending.
+    const qint64 sent = server.endlessBytes;
+    QTest::qWait(200);
+    QVERIFY2(server.endlessBytes - sent < 4 * 1024 * 1024, "the client still reads");
+}
+
+// The program's sockets are never left without a time-out: each request ends at the latest 30 s
+// after it started.
+void HttpSocketTest::defaultTimeoutIsThirtySeconds() {
+    HTTPSocket socket;
+    QCOMPARE(socket.TimeoutMs, Integer{30000});
+    QCOMPARE(socket.MaxBytes, Integer{64 * 1024});
 }
 
 QTEST_MAIN(HttpSocketTest)

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "prefs/prefs_file.h"
+#include "prefs/prefs_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/test_app.h"
 
@@ -21,6 +24,7 @@ private slots:
     void firstStartWritesAtQuit();
     void storedSettingsAreReadAtStart();
     void unreadableFileStartsWithTheDefaults();
+    void fileWithoutPermissionsIsReplacedReadable();
 
 private:
     fs::path PrefsPath() const { return fs::path(app_->Home().toStdString()) / "config" / "Dimensa Preferences"; }
@@ -68,6 +72,39 @@ void PrefsStartupTest::unreadableFileStartsWithTheDefaults() {
     app_->app().noUpdateCheck = true;
     app_->app().RaiseClose();   // cannot replace a folder: keeps it, says nothing
     QVERIFY(fs::is_directory(PrefsPath() / "a folder in its place"));
+    QVERIFY(app_->messages.empty());
+}
+
+// A file at mode 000: the start keeps the defaults (for anyone but the superuser, who reads it
+// anyway), and the quit replaces it with the current settings in a file its owner can read, so a
+// change made in the Preferences window survives the next start.
+void PrefsStartupTest::fileWithoutPermissionsIsReplacedReadable() {
+    WriteBytes(PrefsPath(), std::string(40410, '\0'));
+    QCOMPARE(chmod(PrefsPath().c_str(), 0), 0);
+    app_->Open();
+    QCOMPARE(app_->app().noUpdateCheck, false);
+
+    QVERIFY(TestApp::Choose("EditPreferences"));
+    PrefsWindow& prefs = PrefsWindow::instance();
+    QVERIFY(prefs.CheckBoxUpdateCheck().Value());
+    QTest::mouseClick(prefs.CheckBoxUpdateCheck().Widget(), Qt::LeftButton, {}, QPoint(8, 10));
+    QVERIFY(!prefs.CheckBoxUpdateCheck().Value());
+    QTest::mouseClick(prefs.PushButton1().Widget(), Qt::LeftButton);
+    QVERIFY(app_->app().noUpdateCheck);
+    app_->app().RaiseClose();
+
+    struct stat st {};
+    QCOMPARE(stat(PrefsPath().c_str(), &st), 0);
+    QCOMPARE(st.st_mode & 0600, mode_t(0600));
+    const std::string written = ReadBytes(PrefsPath());
+    QCOMPARE(written.size(), std::size_t{40410});
+    QCOMPARE(written.substr(402, 4), std::string("\x00\x00\x11\xF0", 4));
+    QCOMPARE(Entries(PrefsPath().parent_path()), QStringList{"Dimensa Preferences"});
+
+    // The next start reads the change.
+    app_->app().noUpdateCheck = false;
+    app_->app().ReadPrefs();
+    QVERIFY(app_->app().noUpdateCheck);
     QVERIFY(app_->messages.empty());
 }
 

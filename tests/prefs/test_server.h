@@ -34,6 +34,9 @@ public:
     }
 
     QByteArray response;      // what every request gets
+    QByteArray endless;       // when set: sent again and again after the response, until the
+                              // client goes away (an endless header line, an endless body)
+    qint64 endlessBytes = 0;  // how much of it was sent
     bool answer = true;       // false: read the request, then say nothing
     int connections = 0;
     QList<QByteArray> requests;   // the request lines
@@ -50,7 +53,19 @@ private:
         if (!answer)
             return;
         socket->write(response);
-        socket->disconnectFromHost();
+        if (endless.isEmpty()) {
+            socket->disconnectFromHost();
+            return;
+        }
+        // Kept topped up rather than queued whole: the server itself stays small.
+        const auto more = [this, socket] {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024) {
+                socket->write(endless);
+                endlessBytes += endless.size();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
     }
 
     QTcpServer server_;

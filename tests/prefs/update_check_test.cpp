@@ -94,7 +94,18 @@ void UpdateCheckTest::reply_data() {
     QTest::newRow("redirect page") << 302 << QByteArray("3.3 moved") << QByteArray("");
     QTest::newRow("204 no content") << 204 << QByteArray() << QByteArray("");
     QTest::newRow("other 2xx counts") << 203 << QByteArray("4.0.1") << QByteArray("4.0.1");
-    QTest::newRow("bytes that are not UTF-8") << 200 << QByteArray("3.\xFF\xFE x") << QByteArray("3.\xFF\xFE");
+    // Only a version is offered: up to 32 digits, dots and ASCII letters, a digit first.
+    QTest::newRow("bytes that are not UTF-8") << 200 << QByteArray("3.\xFF\xFE x") << QByteArray("");
+    QTest::newRow("letters and dots") << 200 << QByteArray("3.3b2 beta") << QByteArray("3.3b2");
+    QTest::newRow("32 characters") << 200 << QByteArray(32, '7') << QByteArray(32, '7');
+    QTest::newRow("33 characters") << 200 << QByteArray(33, '7') << QByteArray("");
+    QTest::newRow("60,000 digits") << 200 << QByteArray(60000, '9') << QByteArray("");
+    QTest::newRow("right-to-left override") << 200 << QByteArray("3.3\xE2\x80\xAE" "evil") << QByteArray("");
+    QTest::newRow("control character") << 200 << QByteArray("3.3\x01") << QByteArray("");
+    QTest::newRow("NUL inside") << 200 << QByteArray("3.3\0 x", 5) << QByteArray("");
+    QTest::newRow("hyphen") << 200 << QByteArray("3.3-beta") << QByteArray("");
+    QTest::newRow("markup after the digits") << 200 << QByteArray("3.3<b>") << QByteArray("");
+    QTest::newRow("tab ends the word") << 200 << QByteArray("4.1\tnew") << QByteArray("4.1");
 }
 
 void UpdateCheckTest::reply() {

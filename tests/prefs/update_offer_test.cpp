@@ -55,6 +55,8 @@ private slots:
     void silentFailures_data();
     void silentFailures();
     void windowsStayUsableWhileTheServerIsSilent();
+    void checkGivesUpAfterThirtySeconds();
+    void endlessHeaderIsDroppedSilently();
 
 private:
     // Runs one check held by the test, against the server, until its reply has been handled.
@@ -140,6 +142,12 @@ void UpdateOfferTest::replies_data() {
         << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + QByteArray(1024 * 1024, '3'))
         << "";
     QTest::newRow("not HTTP at all") << QByteArray("3.3 is out\r\n\r\n") << "";
+    // Nothing but a version reaches the dialog.
+    QTest::newRow("right-to-left override in the word")
+        << TestServer::Response(200, "3.3\xE2\x80\xAE" "daolnwod ot deen on") << "";
+    QTest::newRow("control character in the word") << TestServer::Response(200, "3.3\x07\x1B[2J") << "";
+    QTest::newRow("33 digits") << TestServer::Response(200, QByteArray(33, '3')) << "";
+    QTest::newRow("60,000 digits") << TestServer::Response(200, QByteArray(60000, '3')) << "";
 }
 
 void UpdateOfferTest::replies() {
@@ -266,6 +274,27 @@ void UpdateOfferTest::windowsStayUsableWhileTheServerIsSilent() {
 
     QTRY_VERIFY_WITH_TIMEOUT(!check.Busy(), 10000);
     QVERIFY(app_->dialogs.empty());
+}
+
+// A silent server holds the check no longer than the client's default time-out.
+void UpdateOfferTest::checkGivesUpAfterThirtySeconds() {
+    VersionCheck check;
+    QCOMPARE(check.TimeoutMs, Integer{30000});
+}
+
+// A server that never ends its headers: the check ends at once, silently, long before its
+// time-out.
+void UpdateOfferTest::endlessHeaderIsDroppedSilently() {
+    server_->response = "HTTP/1.1 200 OK\r\nX-Long: ";
+    server_->endless = QByteArray(8192, '3');
+    VersionCheck check;
+    QElapsedTimer clock;
+    clock.start();
+    check.CheckForLatestVersion(kProgramNumber, DownloadPageAddress(UpdateServer()));
+    QTRY_VERIFY_WITH_TIMEOUT(!check.Busy(), 10000);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QVERIFY(app_->dialogs.empty());
+    QVERIFY(app_->messages.empty());
 }
 
 QTEST_MAIN(UpdateOfferTest)
