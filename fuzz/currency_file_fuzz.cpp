@@ -44,6 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ConversionClass& unit = catalogue->conversions[i];
         FUZZ_CHECK(unit.type == kCurrencyCategory && !unit.name.empty() && !unit.units.empty());
         FUZZ_CHECK(std::isfinite(unit.multiplier) && unit.multiplier > 0 && unit.offset == 0);
+        // The export's text of the name: no markup, no control character, only UTF-8.
+        const std::string text = PlistEscape(unit.name);
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const auto c = static_cast<unsigned char>(text[k]);
+            FUZZ_CHECK(c != '<' && c != '>' && (c >= 0x20 || c == '\t' || c == '\n' || c == '\r'));
+            FUZZ_CHECK(c != '&' || text.compare(k, 5, "&amp;") == 0 || text.compare(k, 4, "&lt;") == 0 ||
+                       text.compare(k, 4, "&gt;") == 0);
+            FUZZ_CHECK(c != 0xC0 && c != 0xC1 && c < 0xF5);
+        }
     }
     return 0;
 }
