@@ -156,7 +156,7 @@ void FilesTest::textBytesOnDisk() {
 void FilesTest::readsPastTheEnd() {
     const fs::path path = root_ / "work" / "short.bin";
     // An integer 5, then a text whose length byte promises 2 bytes but only 1 follows.
-    WriteBytes(path, std::string("\x00\x00\x00\x05\x02h", 6));
+    STEP(WriteBytes(path, std::string("\x00\x00\x00\x05\x02h", 6)));
     auto in = FolderItem(path).OpenAsBinaryFile();
     QVERIFY(in);
     QCOMPARE(in->Length(), Integer(6));
@@ -177,7 +177,7 @@ void FilesTest::readsPastTheEnd() {
     QCOMPARE(in->Read(100), std::string("\x00\x05\x02h", 4));
 
     // An empty file, and a preferences reader's whole walk over it.
-    WriteBytes(path, "");
+    STEP(WriteBytes(path, ""));
     auto empty = FolderItem(path).OpenAsBinaryFile();
     QVERIFY(empty);
     QVERIFY(empty->EndOfFile());
@@ -192,7 +192,7 @@ void FilesTest::readsPastTheEnd() {
 
 void FilesTest::readOnlyStreamWritesNothing() {
     const fs::path path = root_ / "work" / "keep.bin";
-    WriteBytes(path, "keep");
+    STEP(WriteBytes(path, "keep"));
     auto in = FolderItem(path).OpenAsBinaryFile();
     QVERIFY(in);
     in->WriteInt32(7);
@@ -205,7 +205,7 @@ void FilesTest::readOnlyStreamWritesNothing() {
 
 void FilesTest::replacementClosedWholeReplaces() {
     const fs::path path = root_ / "work" / "Dimensa Preferences";
-    WriteBytes(path, "old content");
+    STEP(WriteBytes(path, "old content"));
     FolderItem file(path);
     auto out = file.CreateBinaryFile("");
     QVERIFY(out);
@@ -219,7 +219,7 @@ void FilesTest::replacementClosedWholeReplaces() {
 
 void FilesTest::replacementNotClosedKeepsOldFile() {
     const fs::path path = root_ / "work" / "Data.plist";
-    WriteBytes(path, "old content");
+    STEP(WriteBytes(path, "old content"));
     {
         auto out = FolderItem(path).CreateBinaryFile("");
         QVERIFY(out);
@@ -240,7 +240,7 @@ void FilesTest::failedWriteKeepsOldFile() {
     // A file-size limit makes the write fail part-way, as a full disk would.
     const fs::path path = root_ / "work" / "Dimensa Preferences";
     const std::string old(40410, 'o');
-    WriteBytes(path, old);
+    STEP(WriteBytes(path, old));
     auto out = FolderItem(path).CreateBinaryFile("");
     QVERIFY(out);
     for (int i = 0; i < 10100; ++i)
@@ -275,7 +275,7 @@ void FilesTest::createInMissingFolderFails() {
 
 void FilesTest::replacementKeepsPermissions() {
     const fs::path path = root_ / "work" / "private.bin";
-    WriteBytes(path, "old");
+    STEP(WriteBytes(path, "old"));
     chmod(path.c_str(), 0600);
     auto out = FolderItem(path).CreateBinaryFile("");
     QVERIFY(out);
@@ -305,7 +305,7 @@ void FilesTest::textLines() {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, lines);
     const fs::path path = root_ / "work" / "currencies.txt";
-    WriteBytes(path, content.toStdString());
+    STEP(WriteBytes(path, content.toStdString()));
     auto in = FolderItem(path).OpenAsTextFile();
     QVERIFY(in);
     QStringList got;
@@ -322,7 +322,7 @@ void FilesTest::readAllGivesBytesUnchanged() {
     for (int b = 0; b < 256; ++b)
         bytes += static_cast<char>(b);
     bytes += "\r\rend";
-    WriteBytes(path, bytes);
+    STEP(WriteBytes(path, bytes));
     auto in = FolderItem(path).OpenAsTextFile();
     QVERIFY(in);
     QCOMPARE(in->ReadAll(), bytes);
@@ -336,7 +336,7 @@ void FilesTest::readAllGivesBytesUnchanged() {
 
 void FilesTest::textOutputEndsLinesWithNewline() {
     const fs::path path = root_ / "work" / "Data.plist";
-    WriteBytes(path, "an older and longer file");
+    STEP(WriteBytes(path, "an older and longer file"));
     auto out = FolderItem(path).CreateTextFile();
     QVERIFY(out);
     out->WriteLine("<plist>");
@@ -424,7 +424,7 @@ void FilesTest::preferencesFolderFromEnvironment() {
 void FilesTest::dataFolderForBareNames() {
     const fs::path cwd = fs::current_path();
     fs::current_path(root_ / "work");
-    WriteBytes(root_ / "work" / "currencies.txt", "in the working folder");
+    STEP(WriteBytes(root_ / "work" / "currencies.txt", "in the working folder"));
     auto item = GetFolderItem("currencies.txt");
     fs::current_path(cwd);
     QVERIFY(item);
@@ -486,7 +486,7 @@ void FilesTest::linkPlantedInTemporaryIsNotFollowed() {
     auto temp = SpecialFolder::Temporary();
     QVERIFY(temp);
     const fs::path victim = root_ / "work" / "victim";
-    WriteBytes(victim, "victim's data");
+    STEP(WriteBytes(victim, "victim's data"));
     fs::create_symlink(victim, temp->Path() / "dimensadocs.pdf");
 
     FolderItem copy = temp->Child("dimensadocs.pdf");
@@ -530,7 +530,7 @@ void FilesTest::danglingLinkInTemporaryCreatesNothingOutside() {
 
 void FilesTest::launchReportsFailure() {
     const fs::path path = root_ / "work" / "manual.pdf";
-    WriteBytes(path, "%PDF");
+    STEP(WriteBytes(path, "%PDF"));
     FolderItem file(path);
     std::string launchedPath;
     SetLaunchRecorder([&](const std::string& p) {

@@ -50,7 +50,7 @@ void PrefsStartupTest::storedSettingsAreReadAtStart() {
     std::string stored(400, '\0');
     stored += "\x05hello\x0Ctwelve bytes";
     stored += std::string("\x00\x00\x11\xF0\x00\x00\x00\x21", 8);
-    WriteBytes(PrefsPath(), stored);
+    STEP(WriteBytes(PrefsPath(), stored));
     app_->Open();
     QCOMPARE(app_->app().noUpdateCheck, true);
     QCOMPARE(app_->app().lastUpdateCheckVersion, Integer{33});
