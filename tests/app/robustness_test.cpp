@@ -45,6 +45,7 @@
 #include "gauges/wire_window.h"
 #include "prefs/prefs_window.h"
 #include "solids/volume_calculator.h"
+#include "tests/support/gui.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -443,8 +444,8 @@ std::string KeyName(Qt::Key key) {
     }
 }
 
-QLineEdit* Edit(const TextField& field) { return qobject_cast<QLineEdit*>(field.Widget()); }
-QComboBox* Combo(const PopupMenu& popup) { return qobject_cast<QComboBox*>(popup.Widget()); }
+using gui_test::Combo;
+using gui_test::Edit;
 
 }  // namespace
 
@@ -550,14 +551,6 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::map<std::string, int> tally_;
 };
-
-// Stops the test function when the step just run failed.
-#define STEP(call)                          \
-    do {                                    \
-        call;                               \
-        if (QTest::currentTestFailed())     \
-            return;                         \
-    } while (0)
 
 // The description is built only when the check fails: some checks run a hundred thousand times.
 #define MONKEY_VERIFY(cond, what)                 \

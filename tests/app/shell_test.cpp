@@ -124,7 +124,7 @@ private slots:
             QVERIFY(TestApp::Choose("EditPreferences"));
         Window* window = Window::Front();
         QVERIFY(window);
-        TestApp::ShowAndActivate(*window);
+        STEP(TestApp::ShowAndActivate(*window));
         QCOMPARE(QString::fromStdString(window->Title()),
                  front == "Wire" ? QString("Wire Gauges") : front);
         QAction* action = TestApp::MenuAction(item.toStdString());
@@ -138,7 +138,7 @@ private slots:
         TestApp t;
         t.Open();
         UnitWindow& w = UnitWindow::instance();
-        TestApp::ShowAndActivate(w);
+        STEP(TestApp::ShowAndActivate(w));
         auto* edit = static_cast<QLineEdit*>(w.EntryEdit().Widget());
         edit->setFocus();
         edit->selectAll();
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(appCopies, 1);
         // The Conversions window takes Copy while a row is selected (True ends the search) ...
         UnitWindow& w = UnitWindow::instance();
-        TestApp::ShowAndActivate(w);
+        STEP(TestApp::ShowAndActivate(w));
         w.ListBox1().SetListIndex(2);
         SetClipboardText("");
         QVERIFY(TestApp::Choose("EditCopy"));
@@ -187,7 +187,7 @@ private slots:
         TestApp t;
         t.Open();
         UnitWindow& first = UnitWindow::instance();
-        TestApp::ShowAndActivate(first);
+        STEP(TestApp::ShowAndActivate(first));
         first.EntryEdit().SetText("5");
         QTest::keyClick(first.EntryEdit().Widget(), Qt::Key_W, Qt::ControlModifier);
         QVERIFY(!Window::IsOpen<UnitWindow>());

@@ -113,7 +113,7 @@ void CurrencyDownloadTest::wholeReplyReplacesTheFile() {
     WriteCurrencyFile("old rates\n");
     OneReplyServer server(Reply("200 OK", "Euro\nEUR\n0.92\n\n"));
     UnitWindow& w = UnitWindow::instance();
-    Type(w.EntryEdit(), "2");
+    STEP(Type(w.EntryEdit(), "2"));
     w.DownloadCurrencies(server.URL());
     QTRY_COMPARE(app_->messages.size(), std::size_t(1));
     QCOMPARE(app_->messages[0], std::string("New currency file downloaded"));
@@ -154,7 +154,7 @@ void CurrencyDownloadTest::closingTheWindowEndsTheTransfer() {
     UnitWindow::instance().DownloadCurrencies(held.URL());
     QTRY_VERIFY(!held.Request().isEmpty());
     QVERIFY(UnitWindow::instance().TCPSocket1().Busy());
-    TestApp::ShowAndActivate(UnitWindow::instance());
+    STEP(TestApp::ShowAndActivate(UnitWindow::instance()));
     QVERIFY(TestApp::Choose("FileClose"));
     QVERIFY(!Window::IsOpen<UnitWindow>());
     TestApp::SettleDeletes();

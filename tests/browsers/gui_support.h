@@ -1,5 +1,5 @@
-// Driving the browsers' windows as a user does: choosing in pop-ups by typing, typing into the
-// entry, clicking cells, choosing menu commands.
+// Driving the browsers' windows as a user does: choosing in pop-ups with the mouse, typing into
+// the entry, clicking cells, reading rows (the shared helpers are in tests/support/gui.h).
 #pragma once
 
 #include <QAbstractItemView>
@@ -9,12 +9,14 @@
 #include <QTreeView>
 
 #include "platform/controls.h"
+#include "tests/support/gui.h"
 
 namespace browsers_test {
 
-inline QComboBox* Combo(PopupMenu& popup) { return qobject_cast<QComboBox*>(popup.Widget()); }
-inline QLineEdit* Edit(TextField& field) { return qobject_cast<QLineEdit*>(field.Widget()); }
-inline QTreeView* View(Listbox& list) { return qobject_cast<QTreeView*>(list.Widget()); }
+using gui_test::Combo;
+using gui_test::Edit;
+using gui_test::Type;   // checks what it typed: call it through STEP
+using gui_test::View;
 
 // Picks the occurrence-th row of that text the way a mouse user does: opens the pop-up and
 // clicks the row.
@@ -35,14 +37,6 @@ inline bool Choose(PopupMenu& popup, const QString& text, int occurrence = 1) {
     combo->window()->activateWindow();
     return combo->currentIndex() == row && !view->isVisible() &&
            QTest::qWaitForWindowActive(combo->window());
-}
-
-// Replaces the field's text by typing: select all, delete, then each character.
-inline void Type(TextField& field, const QString& text) {
-    QLineEdit* edit = Edit(field);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
 }
 
 inline void ClickCell(Listbox& list, int row, int column) {

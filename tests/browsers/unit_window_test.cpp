@@ -178,7 +178,7 @@ void UnitWindowTest::typingConverts() {
     QCOMPARE(QString::fromStdString(w.TypePopup().Text()), category);
     QVERIFY(Choose(w.UnitPopup(), unit));
     QCOMPARE(QString::fromStdString(w.UnitPopup().Text()), unit);
-    Type(w.EntryEdit(), typed);
+    STEP(Type(w.EntryEdit(), typed));
     QCOMPARE(QString::fromStdString(w.EntryEdit().Text()), typed);
     const int r = RowOf(w.ListBox1(), row);
     QVERIFY(r >= 0);
@@ -188,7 +188,7 @@ void UnitWindowTest::typingConverts() {
 void UnitWindowTest::choicesKeepTheEntry() {
     UnitWindow& w = Fresh();
     QVERIFY(Choose(w.TypePopup(), "Distance"));
-    Type(w.EntryEdit(), "2");
+    STEP(Type(w.EntryEdit(), "2"));
     QCOMPARE(w.ListBox1().Cell(RowOf(w.ListBox1(), "meter"), 0), std::string("1.2554"));
     // Another unit reads the same text in that unit.
     QVERIFY(Choose(w.UnitPopup(), "meter"));
@@ -208,7 +208,7 @@ void UnitWindowTest::sameNamedUnitsConvertFromTheirOwnRow() {
     QCOMPARE(Rows(w.UnitPopup()).count("pounds per ream"), qsizetype(2));
     QVERIFY(Choose(w.UnitPopup(), "pounds per ream", 2));   // the second of the two
     QCOMPARE(w.UnitPopup().ListIndex(), Integer(list.ListCount() - 1));
-    Type(w.EntryEdit(), "1");
+    STEP(Type(w.EntryEdit(), "1"));
     QCOMPARE(list.Cell(RowOf(list, "grams per square meter"), 0), std::string("1.48"));
     QCOMPARE(list.Cell(list.ListCount() - 1, 0), std::string("1"));
     QCOMPARE(list.Cell(list.ListCount() - 2, 0), std::string("0.907975"));
@@ -221,15 +221,15 @@ void UnitWindowTest::zeroMultiplierAndOverflowShowWhatStrWrites() {
     Listbox& list = w.ListBox1();
     const Integer meter = static_cast<Integer>(Val(list.Cell(RowOf(list, "meter"), 2)));
     app_->app().conversions[meter].multiplier = 0;
-    Type(w.EntryEdit(), "1");
+    STEP(Type(w.EntryEdit(), "1"));
     app_->app().conversions[meter].multiplier = 1;
     QCOMPARE(list.Cell(RowOf(list, "centimeter"), 0), std::string("inf"));
     QCOMPARE(list.Cell(RowOf(list, "meter"), 0), std::string("nan"));   // 0 x inf
-    Type(w.EntryEdit(), "1e308");
+    STEP(Type(w.EntryEdit(), "1e308"));
     QCOMPARE(list.Cell(RowOf(list, "centimeter"), 0), std::string("inf"));
     QCOMPARE(list.Cell(RowOf(list, "meter"), 0), std::string("1e+308"));
     // The window still converts afterwards.
-    Type(w.EntryEdit(), "1");
+    STEP(Type(w.EntryEdit(), "1"));
     QCOMPARE(list.Cell(RowOf(list, "centimeter"), 0), std::string("100"));
 }
 
@@ -238,13 +238,13 @@ void UnitWindowTest::noSelectionConvertsNothing() {
     Listbox& list = w.ListBox1();
     // No unit selected: the values stay as they were.
     w.UnitPopup().SetListIndex(-1);
-    Type(w.EntryEdit(), "5");
+    STEP(Type(w.EntryEdit(), "5"));
     QCOMPARE(list.Cell(RowOf(list, "celo"), 0), std::string("3.28084"));
     // No category selected: the list and the unit pop-up are empty.
     w.TypePopup().SetListIndex(-1);
     QCOMPARE(list.ListCount(), Integer(0));
     QCOMPARE(w.UnitPopup().ListCount(), Integer(0));
-    Type(w.EntryEdit(), "6");
+    STEP(Type(w.EntryEdit(), "6"));
     QCOMPARE(list.ListCount(), Integer(0));
     QVERIFY(Choose(w.TypePopup(), "Acceleration"));
     QCOMPARE(list.Cell(RowOf(list, "celo"), 0), std::string("19.685"));
@@ -255,7 +255,7 @@ void UnitWindowTest::hiddenIndexOutsideTheCatalogueLeavesTheRow() {
     Listbox& list = w.ListBox1();
     list.SetCell(1, 2, "1650");
     list.SetCell(2, 2, "-7");
-    Type(w.EntryEdit(), "2");
+    STEP(Type(w.EntryEdit(), "2"));
     QCOMPARE(list.Cell(1, 0), std::string("3.28084"));   // as it was
     QCOMPARE(list.Cell(0, 0), std::string("2"));
     // Painting and clicking that row draw and copy nothing of a unit.
@@ -266,7 +266,7 @@ void UnitWindowTest::hiddenIndexOutsideTheCatalogueLeavesTheRow() {
     QCOMPARE(QString::fromStdString(ClipboardText()), QString("before"));
     // The source row itself outside the catalogue: nothing converts.
     list.SetCell(0, 2, "99999");
-    Type(w.EntryEdit(), "3");
+    STEP(Type(w.EntryEdit(), "3"));
     QCOMPARE(list.Cell(0, 0), std::string("2"));
 }
 
@@ -323,7 +323,7 @@ void UnitWindowTest::editCopyCopiesTheSelectedValue() {
     UnitWindow& w = Fresh();
     QVERIFY(Choose(w.TypePopup(), "Distance"));
     QVERIFY(Choose(w.UnitPopup(), "meter"));
-    Type(w.EntryEdit(), "1234567");
+    STEP(Type(w.EntryEdit(), "1234567"));
     Listbox& list = w.ListBox1();
     ClickCell(list, RowOf(list, "centimeter"), 1);
     QVERIFY(TestApp::Choose("EditCopy"));
@@ -354,7 +354,7 @@ void UnitWindowTest::editCopyWithoutSelectionLeavesTheClipboard() {
 void UnitWindowTest::closeAndReopenStartsAfresh() {
     UnitWindow& w = Fresh();
     QVERIFY(Choose(w.TypePopup(), "Temperature"));
-    Type(w.EntryEdit(), "37");
+    STEP(Type(w.EntryEdit(), "37"));
     QVERIFY(TestApp::Choose("FileClose"));
     QVERIFY(!Window::IsOpen<UnitWindow>());
     QVERIFY(TestApp::Choose("WindowsConversions"));
@@ -363,7 +363,7 @@ void UnitWindowTest::closeAndReopenStartsAfresh() {
     QCOMPARE(again.EntryEdit().Text(), std::string("1.00"));
     QCOMPARE(again.ListBox1().Cell(RowOf(again.ListBox1(), "celo"), 0), std::string("3.28084"));
     // A second command brings the same window forward without rebuilding it.
-    Type(again.EntryEdit(), "2");
+    STEP(Type(again.EntryEdit(), "2"));
     QVERIFY(TestApp::Choose("WindowsConversions"));
     QCOMPARE(&UnitWindow::instance(), &again);
     QCOMPARE(again.EntryEdit().Text(), std::string("2"));

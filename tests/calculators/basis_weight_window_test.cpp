@@ -31,9 +31,9 @@ private:
         return {Text(W(), "EditWeight"), Text(W(), "EditThickness"), Text(W(), "EditDensity")};
     }
     void Fill(const QString& weight, const QString& thickness, const QString& density) {
-        Type(W(), "EditWeight", weight);
-        Type(W(), "EditThickness", thickness);
-        Type(W(), "EditDensity", density);
+        STEP(Type(W(), "EditWeight", weight));
+        STEP(Type(W(), "EditThickness", thickness));
+        STEP(Type(W(), "EditDensity", density));
     }
     std::unique_ptr<TestApp> app_;
 };
@@ -45,7 +45,7 @@ void BasisWeightWindowTest::init() {
     app_->Open();
     QVERIFY(TestApp::Choose("WindowsBasisWeight"));
     QVERIFY(Window::IsOpen<BasisWeightWindow>());
-    TestApp::ShowAndActivate(W());
+    STEP(TestApp::ShowAndActivate(W()));
 }
 
 void BasisWeightWindowTest::cleanup() { app_.reset(); }
@@ -79,9 +79,9 @@ void BasisWeightWindowTest::returnInAnyFieldCalculates_data() {
 
 void BasisWeightWindowTest::returnInAnyFieldCalculates() {
     QFETCH(QString, field);
-    Choose(W(), "ThicknessPopup", "micrometer");
+    STEP(Choose(W(), "ThicknessPopup", "micrometer"));
     QCOMPARE(Get<PopupMenu>(W(), "ThicknessPopup").Text(), std::string("micrometer"));
-    Fill("80", "", "0.8");
+    STEP(Fill("80", "", "0.8"));
     Key(W(), field.toLatin1().constData(), Qt::Key_Return);
     QCOMPARE(Fields(), QStringList({"80", "100", "0.8"}));
 }
@@ -105,8 +105,8 @@ void BasisWeightWindowTest::theEmptyFieldIsCalculated_data() {
 
 void BasisWeightWindowTest::theEmptyFieldIsCalculated() {
     QFETCH(QStringList, typed);
-    Choose(W(), "ThicknessPopup", "micrometer");
-    Fill(typed[0], typed[1], typed[2]);
+    STEP(Choose(W(), "ThicknessPopup", "micrometer"));
+    STEP(Fill(typed[0], typed[1], typed[2]));
     Click(W(), "PushButton1");
     QTEST(Fields(), "shown");
     QVERIFY(app_->messages.empty());
@@ -122,26 +122,26 @@ void BasisWeightWindowTest::eachReamRowItsOwnMultiplier_data() {
 
 void BasisWeightWindowTest::eachReamRowItsOwnMultiplier() {
     QFETCH(int, further);
-    Choose(W(), "BasisPopup", "pounds per ream", further);
+    STEP(Choose(W(), "BasisPopup", "pounds per ream", further));
     QCOMPARE(Get<PopupMenu>(W(), "BasisPopup").ListIndex(), Integer(21 + further));
-    Choose(W(), "ThicknessPopup", "micrometer");
-    Fill("20", "", "1");
+    STEP(Choose(W(), "ThicknessPopup", "micrometer"));
+    STEP(Fill("20", "", "1"));
     Key(W(), "EditWeight", Qt::Key_Return);
     QTEST(Text(W(), "EditThickness"), "thickness");
 }
 
 void BasisWeightWindowTest::typingAndChoosingCalculateNothing() {
-    Type(W(), "EditWeight", "80");
-    Choose(W(), "ThicknessPopup", "millimeter");
-    Choose(W(), "BasisPopup", "ounces per square yard");
+    STEP(Type(W(), "EditWeight", "80"));
+    STEP(Choose(W(), "ThicknessPopup", "millimeter"));
+    STEP(Choose(W(), "BasisPopup", "ounces per square yard"));
     QCOMPARE(Fields(), QStringList({"80", "0.0002", "1"}));
     Click(W(), "PushButton1");
     QCOMPARE(Fields(), QStringList({"80", "2.7128", "1"}));
 }
 
 void BasisWeightWindowTest::reopenedWindowStartsAfresh() {
-    Choose(W(), "ThicknessPopup", "inch");
-    Fill("", "3", "2");
+    STEP(Choose(W(), "ThicknessPopup", "inch"));
+    STEP(Fill("", "3", "2"));
     Click(W(), "PushButton1");
     QVERIFY(TestApp::Choose("FileClose"));
     TestApp::SettleDeletes();

@@ -46,7 +46,7 @@ void FractionsWindowTest::builtHiddenUntilShown() {
 void FractionsWindowTest::opensEmpty() {
     QVERIFY(TestApp::Choose("WindowsFractions"));
     FractionsWindow& w = W();
-    TestApp::ShowAndActivate(w);
+    STEP(TestApp::ShowAndActivate(w));
     Screenshot(w, "fractions_window");
     QCOMPARE(w.Title(), std::string("Fractions Calculator"));
     QCOMPARE(w.Width(), 400);
@@ -81,9 +81,9 @@ void FractionsWindowTest::returnCalculatesItsRowOnly() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QVERIFY(TestApp::Choose("WindowsFractions"));
-    TestApp::ShowAndActivate(W());
+    STEP(TestApp::ShowAndActivate(W()));
     const QByteArray name = field.toLatin1();
-    Type(W(), name.constData(), typed);
+    STEP(Type(W(), name.constData(), typed));
     Key(W(), name.constData(), Qt::Key_Return);
     QTEST(Text(W(), "StaticResultFraction"), "fractionResult");
     QTEST(Text(W(), "StaticResultDecimal"), "decimalResult");
@@ -108,9 +108,9 @@ void FractionsWindowTest::enterButtonsCalculateTheirRow() {
     QFETCH(QString, decimal);
     QFETCH(QString, button);
     QVERIFY(TestApp::Choose("WindowsFractions"));
-    TestApp::ShowAndActivate(W());
-    Type(W(), "EditFraction", fraction);
-    Type(W(), "EditDecimal", decimal);
+    STEP(TestApp::ShowAndActivate(W()));
+    STEP(Type(W(), "EditFraction", fraction));
+    STEP(Type(W(), "EditDecimal", decimal));
     Click(W(), button.toLatin1().constData());
     QTEST(Text(W(), "StaticResultFraction"), "fractionResult");
     QTEST(Text(W(), "StaticResultDecimal"), "decimalResult");
@@ -118,22 +118,22 @@ void FractionsWindowTest::enterButtonsCalculateTheirRow() {
 
 void FractionsWindowTest::otherKeysCalculateNothing() {
     QVERIFY(TestApp::Choose("WindowsFractions"));
-    TestApp::ShowAndActivate(W());
-    Type(W(), "EditFraction", "3/4");
+    STEP(TestApp::ShowAndActivate(W()));
+    STEP(Type(W(), "EditFraction", "3/4"));
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Left})
         Key(W(), "EditFraction", key);
-    Type(W(), "EditDecimal", "0.5");
+    STEP(Type(W(), "EditDecimal", "0.5"));
     QCOMPARE(Text(W(), "StaticResultFraction"), QString("Result:"));
     QCOMPARE(Text(W(), "StaticResultDecimal"), QString("Result:"));
 }
 
 void FractionsWindowTest::resultStandsWhileEditing() {
     QVERIFY(TestApp::Choose("WindowsFractions"));
-    TestApp::ShowAndActivate(W());
-    Type(W(), "EditDecimal", "2.5");
+    STEP(TestApp::ShowAndActivate(W()));
+    STEP(Type(W(), "EditDecimal", "2.5"));
     Key(W(), "EditDecimal", Qt::Key_Enter);   // the keypad's Enter as well
     QCOMPARE(Text(W(), "StaticResultDecimal"), QString("Result: 5 / 2"));
-    Type(W(), "EditDecimal", "0.1");
+    STEP(Type(W(), "EditDecimal", "0.1"));
     QCOMPARE(Text(W(), "StaticResultDecimal"), QString("Result: 5 / 2"));
     Key(W(), "EditDecimal", Qt::Key_Return);
     QCOMPARE(Text(W(), "StaticResultDecimal"), QString("Result: 1 / 10"));
@@ -141,8 +141,8 @@ void FractionsWindowTest::resultStandsWhileEditing() {
 
 void FractionsWindowTest::reopenedWindowStartsAfresh() {
     QVERIFY(TestApp::Choose("WindowsFractions"));
-    TestApp::ShowAndActivate(W());
-    Type(W(), "EditFraction", "3/4");
+    STEP(TestApp::ShowAndActivate(W()));
+    STEP(Type(W(), "EditFraction", "3/4"));
     Key(W(), "EditFraction", Qt::Key_Return);
     QVERIFY(TestApp::Choose("FileClose"));
     TestApp::SettleDeletes();

@@ -28,9 +28,9 @@ private:
         return {Text(W(), "EditNoise"), Text(W(), "EditdBu"), Text(W(), "EditdBV")};
     }
     void Fill(const QString& t, const QString& b, const QString& r) {
-        Type(W(), "EditTemperature", t);
-        Type(W(), "EditBandwidth", b);
-        Type(W(), "EditResistance", r);
+        STEP(Type(W(), "EditTemperature", t));
+        STEP(Type(W(), "EditBandwidth", b));
+        STEP(Type(W(), "EditResistance", r));
     }
     std::unique_ptr<TestApp> app_;
 };
@@ -39,7 +39,7 @@ void ThermalNoiseWindowTest::init() {
     app_ = std::make_unique<TestApp>();
     QVERIFY(TestApp::Choose("WindowsThermalNoise"));
     QVERIFY(Window::IsOpen<ThermalNoiseWindow>());
-    TestApp::ShowAndActivate(W());
+    STEP(TestApp::ShowAndActivate(W()));
 }
 
 void ThermalNoiseWindowTest::cleanup() { app_.reset(); }
@@ -81,9 +81,9 @@ void ThermalNoiseWindowTest::calculateOnTheButton() {
     QFETCH(QString, scale);
     QFETCH(QString, temperature);
     QFETCH(QString, bandwidth);
-    Choose(W(), "PopupTemp", scale);
+    STEP(Choose(W(), "PopupTemp", scale));
     QCOMPARE(QString::fromStdString(Get<PopupMenu>(W(), "PopupTemp").Text()), scale);
-    Fill(temperature, bandwidth, "10000");
+    STEP(Fill(temperature, bandwidth, "10000"));
     Click(W(), "PushButton1");
     QTEST(Results(), "results");
     // The inputs stay as typed.
@@ -91,7 +91,7 @@ void ThermalNoiseWindowTest::calculateOnTheButton() {
 }
 
 void ThermalNoiseWindowTest::returnCalculatesNothing() {
-    Fill("27", "20000", "10000");
+    STEP(Fill("27", "20000", "10000"));
     for (const char* field : {"EditTemperature", "EditBandwidth", "EditResistance"})
         Key(W(), field, Qt::Key_Return);
     QCOMPARE(Results(), QStringList({"", "", ""}));
@@ -100,11 +100,11 @@ void ThermalNoiseWindowTest::returnCalculatesNothing() {
 }
 
 void ThermalNoiseWindowTest::resultsStandUntilTheNextPress() {
-    Fill("27", "20000", "10000");
+    STEP(Fill("27", "20000", "10000"));
     Click(W(), "PushButton1");
     const QStringList first = Results();
-    Choose(W(), "PopupTemp", "K");
-    Type(W(), "EditNoise", "edited by hand");
+    STEP(Choose(W(), "PopupTemp", "K"));
+    STEP(Type(W(), "EditNoise", "edited by hand"));
     QCOMPARE(Text(W(), "EditTemperature"), QString("27"));
     QCOMPARE(Text(W(), "EditdBu"), first[1]);
     QCOMPARE(Text(W(), "EditNoise"), QString("edited by hand"));
@@ -114,8 +114,8 @@ void ThermalNoiseWindowTest::resultsStandUntilTheNextPress() {
 }
 
 void ThermalNoiseWindowTest::reopenedWindowStartsAfresh() {
-    Fill("27", "20000", "10000");
-    Choose(W(), "PopupTemp", "F");
+    STEP(Fill("27", "20000", "10000"));
+    STEP(Choose(W(), "PopupTemp", "F"));
     Click(W(), "PushButton1");
     QVERIFY(TestApp::Choose("FileClose"));
     TestApp::SettleDeletes();

@@ -7,8 +7,10 @@
 #include <limits>
 #include <utility>
 
+#include "tests/support/step.h"
+
 // Every named column holds sizes that strictly decrease down the table where they are non-zero
-// (0 means the system has no such gauge), and at least one size.
+// (0 means the system has no such gauge), and at least one size. Call it through STEP.
 template <class Row, class Rows>
 void VerifyColumnsDecrease(const Rows& rows,
                            std::initializer_list<std::pair<const char*, double Row::*>> columns) {

@@ -252,7 +252,7 @@ void GaugeWindowsTest::closedWindowReopensOnItsOpeningGauge() {
     Window* first = Window::Front();
     QVERIFY(first);
     PickGauge(*first, opening == "4" ? "0000000" : "3");
-    TestApp::ShowAndActivate(*first);
+    STEP(TestApp::ShowAndActivate(*first));
     if (closeButton)
         first->Widget()->close();
     else

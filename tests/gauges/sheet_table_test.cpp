@@ -116,14 +116,14 @@ void SheetTableTest::millimetresFollowTheRule() {
 }
 
 void SheetTableTest::sizesDecrease() {
-    VerifyColumnsDecrease<SheetGaugeRow>(kSheetGaugeRows, {
+    STEP(VerifyColumnsDecrease<SheetGaugeRow>(kSheetGaugeRows, {
         {"galvanizedInch", &SheetGaugeRow::galvanizedInch},
         {"galvanizedMM", &SheetGaugeRow::galvanizedMM},
         {"aluminumInch", &SheetGaugeRow::aluminumInch},
         {"aluminumMM", &SheetGaugeRow::aluminumMM},
         {"standardInch", &SheetGaugeRow::standardInch},
         {"standardMM", &SheetGaugeRow::standardMM},
-    });
+    }));
 }
 
 void SheetTableTest::rowsOutsideTheTableShowNothing_data() {

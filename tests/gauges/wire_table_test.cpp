@@ -165,7 +165,7 @@ void WireTableTest::millimetresFollowTheRule() {
 }
 
 void WireTableTest::sizesDecrease() {
-    VerifyColumnsDecrease<WireGaugeRow>(kWireGaugeRows, {
+    STEP(VerifyColumnsDecrease<WireGaugeRow>(kWireGaugeRows, {
         {"washburnInch", &WireGaugeRow::washburnInch},
         {"washburnMM", &WireGaugeRow::washburnMM},
         {"britishInch", &WireGaugeRow::britishInch},
@@ -174,7 +174,7 @@ void WireTableTest::sizesDecrease() {
         {"birminghamMM", &WireGaugeRow::birminghamMM},
         {"americanInch", &WireGaugeRow::americanInch},
         {"americanMM", &WireGaugeRow::americanMM},
-    });
+    }));
 }
 
 void WireTableTest::rowsOutsideTheTableShowNothing_data() {

@@ -161,7 +161,7 @@ void FilesTest::textBytesOnDisk() {
 void FilesTest::readsPastTheEnd() {
     const fs::path path = root_ / "work" / "short.bin";
     // An integer 5, then a text whose length byte promises 2 bytes but only 1 follows.
-    WriteBytes(path, std::string("\x00\x00\x00\x05\x02h", 6));
+    STEP(WriteBytes(path, std::string("\x00\x00\x00\x05\x02h", 6)));
     auto in = FolderItem(path).OpenAsBinaryFile();
     QVERIFY(in);
     QCOMPARE(in->Length(), Integer(6));
@@ -182,7 +182,7 @@ void FilesTest::readsPastTheEnd() {
     QCOMPARE(in->Read(100), std::string("\x00\x05\x02h", 4));
 
     // An empty file, and a preferences reader's whole walk over it.
-    WriteBytes(path, "");
+    STEP(WriteBytes(path, ""));
     auto empty = FolderItem(path).OpenAsBinaryFile();
     QVERIFY(empty);
     QVERIFY(empty->EndOfFile());
@@ -197,7 +197,7 @@ void FilesTest::readsPastTheEnd() {
 
 void FilesTest::readOnlyStreamWritesNothing() {
     const fs::path path = root_ / "work" / "keep.bin";
-    WriteBytes(path, "keep");
+    STEP(WriteBytes(path, "keep"));
     auto in = FolderItem(path).OpenAsBinaryFile();
     QVERIFY(in);
     in->WriteInt32(7);
@@ -210,7 +210,7 @@ void FilesTest::readOnlyStreamWritesNothing() {
 
 void FilesTest::replacementClosedWholeReplaces() {
     const fs::path path = root_ / "work" / "Dimensa Preferences";
-    WriteBytes(path, "old content");
+    STEP(WriteBytes(path, "old content"));
     FolderItem file(path);
     auto out = file.CreateBinaryFile("");
     QVERIFY(out);
@@ -224,7 +224,7 @@ void FilesTest::replacementClosedWholeReplaces() {
 
 void FilesTest::replacementNotClosedKeepsOldFile() {
     const fs::path path = root_ / "work" / "Data.plist";
-    WriteBytes(path, "old content");
+    STEP(WriteBytes(path, "old content"));
     {
         auto out = FolderItem(path).CreateBinaryFile("");
         QVERIFY(out);
@@ -245,7 +245,7 @@ void FilesTest::failedWriteKeepsOldFile() {
     // A file-size limit makes the write fail part-way, as a full disk would.
     const fs::path path = root_ / "work" / "Dimensa Preferences";
     const std::string old(40410, 'o');
-    WriteBytes(path, old);
+    STEP(WriteBytes(path, old));
     auto out = FolderItem(path).CreateBinaryFile("");
     QVERIFY(out);
     for (int i = 0; i < 10100; ++i)
@@ -295,7 +295,7 @@ void FilesTest::replacementKeepsPermissions() {
     QFETCH(int, oldMode);
     QFETCH(int, newMode);
     const fs::path path = root_ / "work" / "private.bin";
-    WriteBytes(path, "old");
+    STEP(WriteBytes(path, "old"));
     QCOMPARE(chmod(path.c_str(), static_cast<mode_t>(oldMode)), 0);
     auto out = FolderItem(path).CreateBinaryFile("");
     QVERIFY(out);
@@ -312,7 +312,7 @@ void FilesTest::replacementKeepsPermissions() {
 void FilesTest::replacementRemovesLeftoversOfDeadWriters() {
     const fs::path folder = root_ / "work";
     const fs::path path = folder / "Dimensa Preferences";
-    WriteBytes(path, "old");
+    STEP(WriteBytes(path, "old"));
     const std::string dead = std::to_string(DeadProcess());
     const std::string live = std::to_string(getppid());
     const std::string leftover = ".Dimensa Preferences.new-" + dead + "-0-123456";
@@ -327,12 +327,12 @@ void FilesTest::replacementRemovesLeftoversOfDeadWriters() {
         ".Dimensa Preferences.new-0-0-1",                                         // no process 0
         ".Dimensa Preferences.old",
     };
-    WriteBytes(folder / leftover, std::string(20480, 'x'));
-    WriteBytes(folder / leftover2, "y");
+    STEP(WriteBytes(folder / leftover, std::string(20480, 'x')));
+    STEP(WriteBytes(folder / leftover2, "y"));
     for (const QString& name : kept)
-        WriteBytes(folder / name.toStdString(), "keep");
+        STEP(WriteBytes(folder / name.toStdString(), "keep"));
     // A link in the form of a leftover is not followed, and a folder is not a leftover.
-    WriteBytes(root_ / "outside", "outside");
+    STEP(WriteBytes(root_ / "outside", "outside"));
     const std::string link = ".Dimensa Preferences.new-" + dead + "-1-2";
     fs::create_symlink(root_ / "outside", folder / link);
     const std::string subfolder = ".Dimensa Preferences.new-" + dead + "-3-4";
@@ -364,7 +364,7 @@ void FilesTest::replacementRemovesLeftoversOfDeadWriters() {
 
 void FilesTest::openHoldsToTheSizeLimit() {
     const fs::path path = root_ / "work" / "ten.bin";
-    WriteBytes(path, "0123456789");
+    STEP(WriteBytes(path, "0123456789"));
     FolderItem file(path);
     QVERIFY(file.OpenAsBinaryFile(10));
     QVERIFY(file.OpenAsTextFile(10));
@@ -394,7 +394,7 @@ void FilesTest::textLines() {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, lines);
     const fs::path path = root_ / "work" / "currencies.txt";
-    WriteBytes(path, content.toStdString());
+    STEP(WriteBytes(path, content.toStdString()));
     auto in = FolderItem(path).OpenAsTextFile();
     QVERIFY(in);
     QStringList got;
@@ -411,7 +411,7 @@ void FilesTest::readAllGivesBytesUnchanged() {
     for (int b = 0; b < 256; ++b)
         bytes += static_cast<char>(b);
     bytes += "\r\rend";
-    WriteBytes(path, bytes);
+    STEP(WriteBytes(path, bytes));
     auto in = FolderItem(path).OpenAsTextFile();
     QVERIFY(in);
     QCOMPARE(in->ReadAll(), bytes);
@@ -425,7 +425,7 @@ void FilesTest::readAllGivesBytesUnchanged() {
 
 void FilesTest::textOutputEndsLinesWithNewline() {
     const fs::path path = root_ / "work" / "Data.plist";
-    WriteBytes(path, "an older and longer file");
+    STEP(WriteBytes(path, "an older and longer file"));
     auto out = FolderItem(path).CreateTextFile();
     QVERIFY(out);
     out->WriteLine("<plist>");
@@ -513,7 +513,7 @@ void FilesTest::preferencesFolderFromEnvironment() {
 void FilesTest::dataFolderForBareNames() {
     const fs::path cwd = fs::current_path();
     fs::current_path(root_ / "work");
-    WriteBytes(root_ / "work" / "currencies.txt", "in the working folder");
+    STEP(WriteBytes(root_ / "work" / "currencies.txt", "in the working folder"));
     auto item = GetFolderItem("currencies.txt");
     fs::current_path(cwd);
     QVERIFY(item);
@@ -575,7 +575,7 @@ void FilesTest::linkPlantedInTemporaryIsNotFollowed() {
     auto temp = SpecialFolder::Temporary();
     QVERIFY(temp);
     const fs::path victim = root_ / "work" / "victim";
-    WriteBytes(victim, "victim's data");
+    STEP(WriteBytes(victim, "victim's data"));
     fs::create_symlink(victim, temp->Path() / "dimensadocs.pdf");
 
     FolderItem copy = temp->Child("dimensadocs.pdf");
@@ -619,7 +619,7 @@ void FilesTest::danglingLinkInTemporaryCreatesNothingOutside() {
 
 void FilesTest::launchReportsFailure() {
     const fs::path path = root_ / "work" / "manual.pdf";
-    WriteBytes(path, "%PDF");
+    STEP(WriteBytes(path, "%PDF"));
     FolderItem file(path);
     std::string launchedPath;
     SetLaunchRecorder([&](const std::string& p) {

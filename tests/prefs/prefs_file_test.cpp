@@ -89,15 +89,15 @@ void PrefsFileTest::oddFiles() {
     QVERIFY(fs::create_directories(config_));
     const fs::path path = config_ / "Dimensa Preferences";
     if (kind == "empty") {
-        WriteBytes(path, "");
+        STEP(WriteBytes(path, ""));
     } else if (kind == "cut") {
-        WriteBytes(path, EncodePrefs(PrefsValues{true, 33}).substr(0, 404));
+        STEP(WriteBytes(path, EncodePrefs(PrefsValues{true, 33}).substr(0, 404)));
     } else if (kind == "random") {
         std::mt19937 random(7);
         std::string bytes(401, '\0');
         for (auto& b : bytes)
             b = static_cast<char>(random() & 0xFF);
-        WriteBytes(path, bytes);
+        STEP(WriteBytes(path, bytes));
     } else if (kind == "folder") {
         fs::create_directory(path);
     } else if (kind == "fifo") {
@@ -106,7 +106,7 @@ void PrefsFileTest::oddFiles() {
         fs::create_symlink("/dev/zero", path);
     } else if (kind == "huge") {
         // A record that says "check off, 33" at the start of a file far too big to be ours.
-        WriteBytes(path, EncodePrefs(PrefsValues{true, 33}));
+        STEP(WriteBytes(path, EncodePrefs(PrefsValues{true, 33})));
         fs::resize_file(path, 64 * 1024 * 1024);
     } else if (kind == "dangling") {
         fs::create_symlink(config_ / "nowhere", path);

@@ -54,7 +54,7 @@ void PrefsStartupTest::storedSettingsAreReadAtStart() {
     std::string stored(400, '\0');
     stored += "\x05hello\x0Ctwelve bytes";
     stored += std::string("\x00\x00\x11\xF0\x00\x00\x00\x21", 8);
-    WriteBytes(PrefsPath(), stored);
+    STEP(WriteBytes(PrefsPath(), stored));
     app_->Open();
     QCOMPARE(app_->app().noUpdateCheck, true);
     QCOMPARE(app_->app().lastUpdateCheckVersion, Integer{33});
@@ -79,7 +79,7 @@ void PrefsStartupTest::unreadableFileStartsWithTheDefaults() {
 // anyway), and the quit replaces it with the current settings in a file its owner can read, so a
 // change made in the Preferences window survives the next start.
 void PrefsStartupTest::fileWithoutPermissionsIsReplacedReadable() {
-    WriteBytes(PrefsPath(), std::string(40410, '\0'));
+    STEP(WriteBytes(PrefsPath(), std::string(40410, '\0')));
     QCOMPARE(chmod(PrefsPath().c_str(), 0), 0);
     app_->Open();
     QCOMPARE(app_->app().noUpdateCheck, false);

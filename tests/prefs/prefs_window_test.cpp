@@ -59,6 +59,8 @@ PrefsWindow& PrefsWindowTest::OpenPrefs() {
     if (!TestApp::Choose("EditPreferences"))
         qFatal("the Preferences command is not available");
     PrefsWindow& window = PrefsWindow::instance();
+    // A window that never becomes active fails the test here; the window exists either way, so
+    // the callers may go on using it.
     TestApp::ShowAndActivate(window);
     return window;
 }

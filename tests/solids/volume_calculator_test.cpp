@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solids/volume_calculator.h"
+#include "tests/support/gui.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -39,7 +40,8 @@ private slots:
     void reopenedWindowStartsAfresh();
 
 private:
-    // Picks a solid with the keyboard, as a user steps through the pop-up.
+    // Picks a solid with the keyboard, as a user steps through the pop-up; types into a field.
+    // Both check what they did: call them through STEP.
     void Choose(const std::string& solid);
     void Type(Integer field, const QString& text);
     QString EntryText(Integer field) const;
@@ -58,29 +60,11 @@ void VolumeCalculatorTest::init() {
 void VolumeCalculatorTest::cleanup() { app_.reset(); }
 
 void VolumeCalculatorTest::Choose(const std::string& solid) {
-    VolumeCalculator& w = Solids();
-    PopupMenu& popup = w.PopupSolid();
-    auto* box = qobject_cast<QComboBox*>(popup.Widget());
-    QVERIFY(box);
-    box->setFocus();
-    for (int guard = 0; guard < 40 && popup.Text() != solid; ++guard) {
-        Integer target = -1;
-        for (Integer row = 0; row < popup.ListCount(); ++row)
-            if (popup.List(row) == solid)
-                target = row;
-        QVERIFY2(target >= 0, solid.c_str());
-        QTest::keyClick(box, target > popup.ListIndex() ? Qt::Key_Down : Qt::Key_Up);
-    }
-    QCOMPARE(popup.Text(), solid);
+    gui_test::ChooseByKeys(Solids().PopupSolid(), QString::fromStdString(solid));
 }
 
 void VolumeCalculatorTest::Type(Integer field, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(Solids().EditEntry(field).Widget());
-    QVERIFY(edit);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    gui_test::Type(Solids().EditEntry(field), text);
 }
 
 QString VolumeCalculatorTest::EntryText(Integer field) const {
@@ -130,8 +114,8 @@ void VolumeCalculatorTest::choosingSolidsShowsTheirFields_data() {
 void VolumeCalculatorTest::choosingSolidsShowsTheirFields() {
     QFETCH(QString, solid);
     QFETCH(QStringList, captions);
-    Choose("Wedge");
-    Choose(solid.toStdString());
+    STEP(Choose("Wedge"));
+    STEP(Choose(solid.toStdString()));
     VolumeCalculator& w = Solids();
     for (Integer i = 0; i < 8; ++i) {
         const bool shown = i < captions.size();
@@ -143,14 +127,14 @@ void VolumeCalculatorTest::choosingSolidsShowsTheirFields() {
 }
 
 void VolumeCalculatorTest::switchingKeepsTypedTexts() {
-    Type(0, "2");
-    Type(1, "1");
-    Type(2, "3");
-    Choose("Cube");
+    STEP(Type(0, "2"));
+    STEP(Type(1, "1"));
+    STEP(Type(2, "3"));
+    STEP(Choose("Cube"));
     QCOMPARE(EntryText(0), QString("2"));
     QCOMPARE(EntryText(1), QString("1"));
     QVERIFY(!Solids().EditEntry(2).Visible());
-    Choose("Barrel");
+    STEP(Choose("Barrel"));
     QCOMPARE(EntryText(2), QString("3"));
     QCOMPARE(EntryText(3), QString());
     // Choosing the solid already shown changes nothing either.
@@ -186,9 +170,9 @@ void VolumeCalculatorTest::calculateFillsTheBlankField() {
     QFETCH(QString, solid);
     QFETCH(QStringList, typed);
     QFETCH(QStringList, shown);
-    Choose(solid.toStdString());
+    STEP(Choose(solid.toStdString()));
     for (int i = 0; i < typed.size(); ++i)
-        Type(i, typed[i]);
+        STEP(Type(i, typed[i]));
     PressCalculate();
     QVERIFY2(app_->messages.empty(), app_->messages.empty() ? "" : app_->messages.front().c_str());
     QStringList texts;
@@ -215,9 +199,9 @@ void VolumeCalculatorTest::blankCountMessages() {
     QFETCH(QString, solid);
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
-    Choose(solid.toStdString());
+    STEP(Choose(solid.toStdString()));
     for (int i = 0; i < typed.size(); ++i)
-        Type(i, typed[i]);
+        STEP(Type(i, typed[i]));
     PressCalculate();
     QCOMPARE(app_->messages.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(app_->messages.front()), message);
@@ -227,11 +211,11 @@ void VolumeCalculatorTest::blankCountMessages() {
 
 // A solver's message is shown first; the entries are written back after it.
 void VolumeCalculatorTest::solverMessageThenWriteBack() {
-    Choose("Hollow Cylinder");
-    Type(0, "3");
-    Type(1, "2.0");
-    Type(2, "1");
-    Type(3, "");
+    STEP(Choose("Hollow Cylinder"));
+    STEP(Type(0, "3"));
+    STEP(Type(1, "2.0"));
+    STEP(Type(2, "1"));
+    STEP(Type(3, ""));
     PressCalculate();
     QCOMPARE(app_->messages.size(), std::size_t{1});
     QCOMPARE(app_->messages.front(),
@@ -240,10 +224,10 @@ void VolumeCalculatorTest::solverMessageThenWriteBack() {
     QCOMPARE(EntryText(3), QString("0"));
 
     app_->messages.clear();
-    Choose("Single Ended Hemispherical Cylinder");
-    Type(0, "");
-    Type(1, "-1e9");
-    Type(2, "1");
+    STEP(Choose("Single Ended Hemispherical Cylinder"));
+    STEP(Type(0, ""));
+    STEP(Type(1, "-1e9"));
+    STEP(Type(2, "1"));
     PressCalculate();
     QCOMPARE(app_->messages.size(), std::size_t{1});
     QCOMPARE(app_->messages.front(), std::string("Improper input values"));
@@ -251,15 +235,15 @@ void VolumeCalculatorTest::solverMessageThenWriteBack() {
 }
 
 void VolumeCalculatorTest::reopenedWindowStartsAfresh() {
-    Choose("Sphere");
-    Type(0, "1");
+    STEP(Choose("Sphere"));
+    STEP(Type(0, "1"));
     VolumeCalculator* first = &VolumeCalculator::instance();
     QVERIFY(TestApp::Choose("WindowsSolids"));
     QCOMPARE(&VolumeCalculator::instance(), first);   // the open window, unchanged
     QCOMPARE(first->PopupSolid().Text(), std::string("Sphere"));
     QCOMPARE(EntryText(0), QString("1"));
 
-    TestApp::ShowAndActivate(*first);
+    STEP(TestApp::ShowAndActivate(*first));
     QVERIFY(TestApp::Choose("FileClose"));
     TestApp::SettleDeletes();
     QVERIFY(!Window::IsOpen<VolumeCalculator>());

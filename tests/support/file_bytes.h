@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/step.h"
+
 // The file's bytes, or "<missing>" when it cannot be read.
 inline std::string ReadBytes(const std::filesystem::path& path) {
     QFile f(QString::fromStdString(path.string()));
@@ -18,7 +20,8 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
     return f.readAll().toStdString();
 }
 
-// Writes the bytes as the whole file, creating its folder when missing.
+// Writes the bytes as the whole file, creating its folder when missing. Checks that it could:
+// call it through STEP.
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);

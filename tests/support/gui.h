@@ -1,6 +1,6 @@
 // Driving the real widgets as a user does, for every GUI test: the Qt widget behind a control,
-// stepping a pop-up to a row with the keys, typing into a field. And STEP, which lets a check
-// inside a helper stop the test that called the helper.
+// stepping a pop-up to a row with the keys, typing into a field. The helpers check what they
+// do; wrap their calls in STEP (tests/support/step.h) so that a failed step ends the test.
 //
 //   STEP(gui_test::ChooseByKeys(popup, "Cube"));   // the test ends here when the row is missing
 //   STEP(gui_test::Type(field, "2.5"));
@@ -13,16 +13,7 @@
 #include <QTreeView>
 
 #include "platform/controls.h"
-
-// A failed QVERIFY or QCOMPARE returns from the function it is written in, and no further: in a
-// helper, the test would go on after the failure. Every call of a helper that checks is wrapped
-// in STEP, which returns from the caller too when the step failed (and so on up to the test).
-#define STEP(call)                          \
-    do {                                    \
-        call;                               \
-        if (QTest::currentTestFailed())     \
-            return;                         \
-    } while (0)
+#include "tests/support/step.h"
 
 namespace gui_test {
 

@@ -9,7 +9,8 @@
 //   app.answer = MessageDialog::Button::Cancel;     // how dialogs are answered (default Action)
 //   app.urls, app.launches                // what ShowURL and file launches were asked to open
 //   app.launchSucceeds = false;           // make launches fail
-//   TestApp::ShowAndActivate(window);     // show a Window and wait until it is the active one
+//   STEP(TestApp::ShowAndActivate(window));   // show a Window and wait until it is the active
+//                                             // one; STEP ends the test when it never is
 //
 // Before anything else it points HOME and the XDG folders at a fresh temporary folder, so a
 // test never reads or writes the user's preferences or temporary files, and it answers the
@@ -36,6 +37,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "tests/support/step.h"
 
 class TestApp {
 public:
@@ -123,6 +125,7 @@ public:
         return true;
     }
 
+    // Checks that the window became active: call it through STEP.
     static void ShowAndActivate(Window& window) {
         window.Show();
         QWidget* widget = window.Widget();
