@@ -56,6 +56,10 @@ void App::Event_Open() {
 
 void App::Event_Close() { WritePrefs(); }
 
+// The session may end hard after this: the settings are on disk; Close writes them again at
+// the quit.
+void App::Event_CommitData() { WritePrefs(); }
+
 bool App::AppleAboutDimensa_Action() {
     MsgBox(AboutText(Version()));
     return true;

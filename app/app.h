@@ -8,7 +8,7 @@
 #include "platform/application.h"
 #include "platform/graphics.h"
 
-class App final : public Application, public Catalogue {
+class App : public Application, public Catalogue {
 public:
     App();
     static App& instance();   // the registered object; only after start-up created it
@@ -50,6 +50,7 @@ public:
 protected:
     void Event_Open() override;
     void Event_Close() override;
+    void Event_CommitData() override;
 };
 
 // Short accessor used throughout the system.

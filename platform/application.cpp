@@ -43,26 +43,53 @@ void OnTerminationSignal(int) {
     }
 }
 
-std::unique_ptr<QSocketNotifier> WatchTerminationSignals(Application& app) {
-    if (signalPipe[0] < 0) {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
-            return nullptr;
-    }
-    auto notifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [&app] {
-        char buffer[16];
-        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+// The signals that end the program from outside: the session or a kill (SIGTERM), the terminal
+// going away (SIGHUP), Ctrl+C in the terminal (SIGINT).
+constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// Watches the termination signals while the event loop runs; gives back the dispositions it
+// found when it goes.
+class TerminationWatch {
+public:
+    explicit TerminationWatch(Application& app) {
+        if (signalPipe[0] < 0 &&
+            ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
+            return;
+        notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [&app] {
+            char buffer[16];
+            while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+            }
+            app.Quit();
+        });
+        struct sigaction action {};
+        action.sa_handler = OnTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i) {
+            const int signal = kTerminationSignals[i];
+            ::sigaction(signal, nullptr, &previous_[i]);
+            // A signal the program was started with ignored (nohup, a background job) stays
+            // ignored: whoever started it asked for that.
+            if (signal != SIGTERM && previous_[i].sa_handler == SIG_IGN)
+                continue;
+            ::sigaction(signal, &action, nullptr);
         }
-        app.Quit();
-    });
-    struct sigaction action {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
-    return notifier;
-}
+        installed_ = true;
+    }
+    ~TerminationWatch() {
+        if (installed_)
+            for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i)
+                ::sigaction(kTerminationSignals[i], &previous_[i], nullptr);
+    }
+    TerminationWatch(const TerminationWatch&) = delete;
+    TerminationWatch& operator=(const TerminationWatch&) = delete;
+
+private:
+    std::unique_ptr<QSocketNotifier> notifier_;
+    struct sigaction previous_[std::size(kTerminationSignals)] {};
+    bool installed_ = false;
+};
 
 }  // namespace
 
@@ -149,17 +176,23 @@ bool Application::HandleMenu(const std::string& itemName, Integer index) {
 }
 
 void Application::RaiseOpen() {
-    if (opened_)
+    // Once per run, and not at all when a quit came first.
+    if (opened_ || quitting_)
         return;
     opened_ = true;
-    if (!Guarded([this] { Event_Open(); })) {
+    const bool started = Guarded([this] { Event_Open(); });
+    if (quitting_)
+        return;   // a quit came while Open ran (during a box it showed): it decided already
+    if (!started) {
         // A start that failed half-way must not write its defaults over the user's settings:
         // the program ends without its Close event.
         closed_ = true;
         quitting_ = true;
         if (running_)
             QCoreApplication::exit(1);
+        return;
     }
+    started_ = true;
 }
 
 void Application::RaiseClose() {
@@ -169,9 +202,17 @@ void Application::RaiseClose() {
     Guarded([this] { Event_Close(); });
 }
 
+void Application::CloseOnQuit() {
+    // Close saves what a finished start set up; before that there is nothing of the user's to
+    // save, only defaults that would overwrite the stored settings.
+    if (!started_)
+        closed_ = true;
+    RaiseClose();
+}
+
 void Application::Quit() {
     quitting_ = true;
-    RaiseClose();
+    CloseOnQuit();
     // Outside the loop (tests driving the application) there is no loop to end; asking Qt
     // anyway would make every later modal loop return at once.
     if (running_)
@@ -179,33 +220,44 @@ void Application::Quit() {
 }
 
 void Application::LastWindowClosed() {
-    if (opened_ && !closed_)
+    if (started_ && !closed_)
         Quit();
+}
+
+void Application::CommitData() {
+    // The session is being saved, or is about to end (a logout another program may still
+    // cancel): store what would be lost if it ended hard, and go on running. The quit, when it
+    // comes, runs Close as usual.
+    if (started_ && !closed_)
+        Guarded([this] { Event_CommitData(); });
 }
 
 int Application::Run() {
     platform::EnsureReady();
     QCoreApplication* app = QCoreApplication::instance();
     // However the loop ends (Quit, the last window, the session ending), Close runs once.
-    auto aboutToQuit = QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this] { RaiseClose(); });
+    auto aboutToQuit = QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this] {
+        quitting_ = true;
+        CloseOnQuit();
+    });
     QMetaObject::Connection commit;
     if (auto* gui = qobject_cast<QGuiApplication*>(app)) {
-        commit = QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [this](QSessionManager&) {
-            Quit();
-        });
+        commit = QObject::connect(gui, &QGuiApplication::commitDataRequest, gui,
+                                  [this](QSessionManager&) { CommitData(); });
     }
-    std::unique_ptr<QSocketNotifier> terminationWatch = WatchTerminationSignals(*this);
-    QTimer::singleShot(0, app, [this] { RaiseOpen(); });
-    running_ = true;
-    const int status = QCoreApplication::exec();
-    running_ = false;
-    terminationWatch.reset();
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
+    int status = 0;
+    {
+        TerminationWatch terminationWatch(*this);
+        QTimer::singleShot(0, app, [this] { RaiseOpen(); });
+        running_ = true;
+        status = QCoreApplication::exec();
+        running_ = false;
+    }
     QObject::disconnect(aboutToQuit);
     if (commit)
         QObject::disconnect(commit);
-    RaiseClose();
+    quitting_ = true;
+    CloseOnQuit();
     return status;
 }
 

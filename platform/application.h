@@ -31,7 +31,10 @@ public:
     bool HandleMenu(const std::string& itemName, Integer index);
 
     // Runs the event loop: raises Open, then runs until Quit; raises Close once. Returns the
-    // exit status. A failure in Open is reported and the program quits without Close.
+    // exit status. SIGTERM, SIGHUP and SIGINT quit through Quit; the session manager's
+    // commit-data request raises CommitData and the program goes on.
+    // A failure in Open is reported and the program quits without Close; so does a quit that
+    // comes before Open has finished (during a box that Open shows).
     int Run();
     void Quit();
     bool Quitting() const { return quitting_; }
@@ -40,6 +43,9 @@ public:
     void RaiseOpen();
     // Raises Close unless it has run.
     void RaiseClose();
+    // The session manager asks the program to store its data (a session save, or a logout that
+    // may still be cancelled): raises CommitData once Open has finished; the program goes on.
+    void CommitData();
 
     FolderItem ExecutableFile() const;
     // The version the program was built as; set once by the start-up code.
@@ -52,15 +58,19 @@ public:
 protected:
     virtual void Event_Open() {}
     virtual void Event_Close() {}
+    virtual void Event_CommitData() {}
 
 private:
     friend class Window;
     // The last open window has closed: a program without a window has no menu left to quit
     // from, so it quits (once it has opened).
     void LastWindowClosed();
+    // The quit's Close: runs it once when Open finished, else never.
+    void CloseOnQuit();
     MenuBar* menuBar_ = nullptr;
     std::map<std::string, std::function<bool(Integer)>> menuHandlers_;
-    bool opened_ = false;
+    bool opened_ = false;    // Open was raised
+    bool started_ = false;   // Open finished without an error and no quit came during it
     bool closed_ = false;
     bool quitting_ = false;
     bool running_ = false;   // inside Run's event loop

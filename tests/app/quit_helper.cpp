@@ -1,0 +1,130 @@
+// A small program for the quit-path tests: the real App through the real event loop (Run()),
+// in a process of its own so that a signal sent to it cannot end the test runner.
+//
+//   quit_helper start           the normal start
+//   quit_helper failing-start   a start that fails half-way (its menu bar has no File menu)
+//   quit_helper nohup           the normal start, SIGHUP ignored by whoever started it
+//
+// It prints one line per event on stdout: "opened" when App's Open has finished, "close" each
+// time App's Close runs, "dialog: <text>" when a box comes up (the box then stays up until the
+// program quits, as a user who has not answered it), "exit <status>" when Run() returns. It
+// reads commands on stdin, one a line: "commit" raises the session manager's commit-data
+// request (then prints "committed"), "ping" prints "pong" (the event loop is still running).
+// HOME and the XDG folders come from the test, which points them at a temporary folder.
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/app.h"
+#include "app/file_types.h"
+#include "app/menu_bar.h"
+#include "app/startup.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+namespace {
+
+void Say(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+class ProbedApp final : public App {
+protected:
+    void Event_Open() override {
+        App::Event_Open();
+        Say("opened");
+    }
+    void Event_Close() override {
+        Say("close");
+        App::Event_Close();
+    }
+};
+
+void Command(const std::string& command) {
+    if (command == "commit") {
+        auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        QSessionManager* manager = gui ? gui->findChild<QSessionManager*>() : nullptr;
+        if (!manager) {
+            Say("no session manager");
+            return;
+        }
+        emit gui->commitDataRequest(*manager);
+        Say("committed");
+    } else if (command == "ping") {
+        Say("pong");
+    }
+}
+
+// Reads the commands on stdin while the event loop runs.
+class CommandReader {
+public:
+    CommandReader() : input_(STDIN_FILENO, QSocketNotifier::Read) {
+        QObject::connect(&input_, &QSocketNotifier::activated, &input_, [this] { Read(); });
+    }
+
+private:
+    void Read() {
+        char buffer[256];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            input_.setEnabled(false);
+            return;
+        }
+        pending_.append(buffer, static_cast<std::size_t>(got));
+        for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+            const std::string line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            Command(line);
+        }
+    }
+    QSocketNotifier input_;
+    std::string pending_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "start";
+    // As started from a terminal in the foreground, whatever the test runner inherited.
+    for (int signal : {SIGINT, SIGHUP, SIGTERM})
+        std::signal(signal, SIG_DFL);
+    if (mode == "nohup")
+        std::signal(SIGHUP, SIG_IGN);
+
+    PlatformInit(argc, argv);
+    SetOnlineOverride(false);   // no update request leaves the machine
+    SetDialogResponder([](const DialogRequest& request) {
+        std::string text = request.message;
+        for (char& c : text)
+            if (c == '\n')
+                c = ' ';
+        Say("dialog: " + text);
+        QEventLoop box;   // the box stays up until the program quits
+        box.exec();
+        return MessageDialog::Button::Cancel;
+    });
+
+    InitFileTypes();
+    int status = -1;
+    {
+        CommandReader commands;
+        auto application = std::make_unique<ProbedApp>();
+        static MenuBar bare;   // no File menu: App's Open fails at its second step
+        application->SetMenuBar(mode == "failing-start" ? bare : MenuBar1::instance());
+        ApplicationAddMenuHandlers();
+        status = application->Run();
+        Say("exit " + std::to_string(status));
+    }
+    PlatformShutdown();
+    return status;
+}

@@ -1,0 +1,176 @@
+// Quitting through the real event loop, in a process of its own (tests/app/quit_helper.cpp):
+// a signal from the terminal or the session quits through the one path that runs Close once and
+// writes the preferences; the session manager's commit-data request writes them and leaves the
+// program running; a quit that comes before the start has finished writes nothing.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+
+#include <sys/types.h>
+
+namespace {
+
+constexpr qint64 kPrefsSize = 40410;   // the preferences file as Close writes it
+constexpr int kWaitMs = 30000;         // generous: the suite also runs under the sanitizers
+
+// One run of the helper with its own home folder.
+class Run {
+public:
+    explicit Run(const QString& mode) {
+        QDir root(home_.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home_.path());
+        for (const char* sub : {"config", "data", "cache", "run"}) {
+            root.mkpath(sub);
+            const QString var = QString("XDG_%1_HOME").arg(QString(sub).toUpper());
+            env.insert(QString(sub) == "run" ? QString("XDG_RUNTIME_DIR") : var, root.filePath(sub));
+        }
+        QFile::setPermissions(root.filePath("run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(QUIT_HELPER), {mode});
+    }
+    ~Run() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(kWaitMs);
+        }
+    }
+
+    // Waits until the helper has printed this line, or a line that starts with the prefix.
+    bool WaitFor(const QString& line) {
+        return WaitUntil([&] { return Lines().contains(line); });
+    }
+    bool WaitForPrefix(const QString& prefix) {
+        return WaitUntil([&] {
+            const QStringList lines = Lines();
+            return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(prefix); });
+        });
+    }
+    void Send(const QByteArray& command) { process_.write(command + "\n"); }
+    // True when the helper's event loop still answers. A ping sent with a signal may be
+    // answered in the same turn of the loop as the signal is handled, so two in a row.
+    bool StillRunning() {
+        for (int round = 0; round < 2; ++round) {
+            const qsizetype pongs = Lines().count("pong");
+            Send("ping");
+            if (!WaitUntil([&] { return Lines().count("pong") > pongs; }))
+                return false;
+        }
+        return process_.state() == QProcess::Running;
+    }
+    void Signal(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
+    bool Finish() { return process_.waitForFinished(kWaitMs); }
+    QProcess::ExitStatus ExitStatus() const { return process_.exitStatus(); }
+    int ExitCode() const { return process_.exitCode(); }
+
+    QStringList Lines() {
+        output_ += process_.readAllStandardOutput();
+        return QString::fromUtf8(output_).split('\n', Qt::SkipEmptyParts);
+    }
+    QString PrefsPath() const { return home_.path() + "/config/Dimensa Preferences"; }
+    qint64 PrefsSize() const {
+        QFileInfo info(PrefsPath());
+        return info.exists() ? info.size() : -1;
+    }
+
+private:
+    // Reads the helper's output until the condition holds, it has ended, or time is up.
+    bool WaitUntil(const std::function<bool()>& condition) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition()) {
+            if (timer.elapsed() > kWaitMs || process_.state() == QProcess::NotRunning) {
+                process_.waitForReadyRead(0);
+                return condition();
+            }
+            process_.waitForReadyRead(100);
+        }
+        return true;
+    }
+
+    QTemporaryDir home_;
+    QProcess process_;
+    QByteArray output_;
+};
+
+}  // namespace
+
+class QuitPathsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void signalQuitsThroughClose_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM (the session ending)") << int(SIGTERM);
+        QTest::newRow("SIGHUP (the terminal going away)") << int(SIGHUP);
+        QTest::newRow("SIGINT (Ctrl+C in the terminal)") << int(SIGINT);
+    }
+    void signalQuitsThroughClose() {
+        QFETCH(int, signal);
+        Run run("start");
+        QVERIFY(run.WaitFor("opened"));
+        QCOMPARE(run.PrefsSize(), qint64(-1));   // nothing is written before the quit
+        run.Signal(signal);
+        QVERIFY(run.Finish());
+        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.ExitCode(), 0);
+        QCOMPARE(run.Lines().count("close"), 1);
+        QVERIFY(run.Lines().contains("exit 0"));
+        QCOMPARE(run.PrefsSize(), kPrefsSize);
+    }
+
+    void hangupIgnoredByTheStarterStaysIgnored() {
+        // Started through nohup: the terminal going away does not end the program.
+        Run run("nohup");
+        QVERIFY(run.WaitFor("opened"));
+        run.Signal(SIGHUP);
+        QVERIFY(run.StillRunning());
+        run.Signal(SIGTERM);
+        QVERIFY(run.Finish());
+        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.Lines().count("close"), 1);
+        QCOMPARE(run.PrefsSize(), kPrefsSize);
+    }
+
+    void commitDataWritesAndKeepsRunning() {
+        Run run("start");
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("commit");
+        QVERIFY(run.WaitFor("committed"));
+        QCOMPARE(run.PrefsSize(), kPrefsSize);   // a session that ends hard now loses nothing
+        QVERIFY(run.StillRunning());
+        QCOMPARE(run.Lines().count("close"), 0);
+
+        // The session really ends: Close runs once and writes the file again.
+        QVERIFY(QFile::remove(run.PrefsPath()));
+        run.Signal(SIGTERM);
+        QVERIFY(run.Finish());
+        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.Lines().count("close"), 1);
+        QCOMPARE(run.PrefsSize(), kPrefsSize);
+    }
+
+    void quitDuringAFailedStartWritesNothing() {
+        // The failed start's error box is up when the session ends.
+        Run run("failing-start");
+        QVERIFY(run.WaitForPrefix("dialog: An unexpected error occurred:"));
+        run.Signal(SIGTERM);
+        QVERIFY(run.Finish());
+        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QVERIFY(!run.Lines().contains("opened"));
+        QCOMPARE(run.Lines().count("close"), 0);
+        QCOMPARE(run.PrefsSize(), qint64(-1));
+    }
+};
+
+QTEST_GUILESS_MAIN(QuitPathsTest)
+#include "quit_paths_test.moc"
