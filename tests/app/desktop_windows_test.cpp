@@ -73,7 +73,7 @@ private slots:
         Window& second = Accessors().at(other)();
         TestApp::ShowAndActivate(window);
         Minimise(window);
-        QVERIFY(Window::Front() != &window);
+        QCOMPARE(Window::Front(), &second);
 
         QVERIFY(TestApp::Choose(command.toStdString()));
         QCOMPARE(&Accessors().at(command)(), &window);   // the same window, not a new one
