@@ -84,6 +84,7 @@ private slots:
 
 private:
     QString CurrencyFile() const { return app_->Home() + "/data/dimensa/currencies.txt"; }
+    // Checks that it could write: call it through STEP.
     void WriteCurrencyFile(const QByteArray& content) {
         QVERIFY(QDir().mkpath(app_->Home() + "/data/dimensa"));
         QFile file(CurrencyFile());
@@ -110,7 +111,7 @@ void CurrencyDownloadTest::neverOffered() {
 }
 
 void CurrencyDownloadTest::wholeReplyReplacesTheFile() {
-    WriteCurrencyFile("old rates\n");
+    STEP(WriteCurrencyFile("old rates\n"));
     OneReplyServer server(Reply("200 OK", "Euro\nEUR\n0.92\n\n"));
     UnitWindow& w = UnitWindow::instance();
     STEP(Type(w.EntryEdit(), "2"));
@@ -126,7 +127,7 @@ void CurrencyDownloadTest::wholeReplyReplacesTheFile() {
 }
 
 void CurrencyDownloadTest::missingPageKeepsTheFile() {
-    WriteCurrencyFile("old rates\n");
+    STEP(WriteCurrencyFile("old rates\n"));
     OneReplyServer server(Reply("404 Not Found", "<html>no such page</html>"));
     UnitWindow::instance().DownloadCurrencies(server.URL());
     QTRY_COMPARE(app_->messages.size(), std::size_t(1));
@@ -135,7 +136,7 @@ void CurrencyDownloadTest::missingPageKeepsTheFile() {
 }
 
 void CurrencyDownloadTest::refusedConnectionKeepsTheFile() {
-    WriteCurrencyFile("old rates\n");
+    STEP(WriteCurrencyFile("old rates\n"));
     std::string url;
     {
         OneReplyServer gone("");
@@ -148,7 +149,7 @@ void CurrencyDownloadTest::refusedConnectionKeepsTheFile() {
 }
 
 void CurrencyDownloadTest::closingTheWindowEndsTheTransfer() {
-    WriteCurrencyFile("old rates\n");
+    STEP(WriteCurrencyFile("old rates\n"));
     OneReplyServer held(Reply("200 OK", "new rates\n"), true);
     ConstantsWindow::instance().Show();   // the application goes on without the window
     UnitWindow::instance().DownloadCurrencies(held.URL());
