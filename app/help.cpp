@@ -72,9 +72,11 @@ void OpenHelpDocument(HelpDocument& document, const std::optional<FolderItem>& t
             return;
         }
     }
-    copy.Launch(true);
-    if (copy.LastErrorCode() != 0)
-        MsgBox(kCouldNotDisplay);
+    // The viewer's launch is answered later, when the opener has ended or has run a while.
+    copy.Launch(true, [](Integer error) {
+        if (error != 0)
+            MsgBox(kCouldNotDisplay);
+    });
 }
 
 void App::OpenHelp() { OpenHelpDocument(DimensaDocs(), SpecialFolder::Temporary()); }

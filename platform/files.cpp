@@ -626,16 +626,25 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile(Integer maxBytes) co
     return StreamOver<MemoryTextInputStream>(std::move(content), lastError_);
 }
 
-void FolderItem::Launch(bool activate) {
+void FolderItem::Launch(bool activate, std::function<void(Integer errorCode)> done) {
     // The desktop decides whether the opened application comes to the front.
     (void)activate;
     lastError_ = 0;
     if (!Exists()) {   // in the private folder a link counts as missing: never opened through
         lastError_ = ENOENT;
+        if (done)
+            done(lastError_);
         return;
     }
-    if (!LaunchFile(path_.string()))
-        lastError_ = -1;
+    // The item may be gone when the answer comes: only an answer given at once is kept in it.
+    auto atOnce = std::make_shared<std::optional<Integer>>();
+    LaunchFile(path_.string(), [atOnce, done = std::move(done)](bool opened) {
+        *atOnce = opened ? 0 : -1;
+        if (done)
+            done(**atOnce);
+    });
+    if (*atOnce)
+        lastError_ = **atOnce;
 }
 
 // ---------------------------------------------------------------------------------------------

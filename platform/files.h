@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,9 +51,11 @@ public:
     std::unique_ptr<BinaryStream> OpenAsBinaryFile(Integer maxBytes = kNoSizeLimit) const;
     std::unique_ptr<TextInputStream> OpenAsTextFile(Integer maxBytes = kNoSizeLimit) const;
 
-    // Opens the file in its default application (through the launch seam in tests).
-    // Sets LastErrorCode() non-zero when the launch fails.
-    void Launch(bool activate);
+    // Opens the file in its default application (through the launch seam in tests). done, when
+    // given, is told once how it went: 0, or non-zero when the launch failed (LaunchFile). A
+    // failure known at once (no such file, no opener) also sets LastErrorCode() before Launch
+    // returns; the opener's own failure comes later, to done only.
+    void Launch(bool activate, std::function<void(Integer errorCode)> done = {});
 
 private:
     friend std::optional<FolderItem> SpecialFolder::Temporary();

@@ -1,14 +1,19 @@
 #include "platform/system.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
+#include <QProcess>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 #include <sys/utsname.h>
 
+#include "platform/errors.h"
 #include "platform/qt_internal.h"
 
 namespace {
@@ -44,20 +49,73 @@ std::string ClipboardText() {
     return platform::FromQ(QGuiApplication::clipboard()->text());
 }
 
+namespace {
+
+// Runs the desktop's opener on one argument (a file's path or an address) and tells done how
+// it went (see LaunchFile). The opener's output goes where the program's goes, so that a
+// viewer that stays under it never blocks on a full pipe.
+void RunOpener(const QString& argument, std::function<void(bool)> done) {
+    platform::EnsureReady();
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({argument});
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+
+    struct Outcome {
+        std::function<void(bool)> done;
+        bool told = false;
+    };
+    auto outcome = std::make_shared<Outcome>(Outcome{std::move(done)});
+    auto tell = [outcome](bool opened) {
+        if (outcome->told)
+            return;
+        outcome->told = true;
+        if (outcome->done)
+            Guarded([&] { outcome->done(opened); });
+    };
+    QObject::connect(opener, &QProcess::finished, opener, [opener, tell](int code, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        tell(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, tell](QProcess::ProcessError error) {
+        // A crash is followed by finished; a start that failed is not.
+        if (error != QProcess::FailedToStart)
+            return;
+        opener->deleteLater();
+        tell(false);
+    });
+    // Still running: it waits for the application it started. It stays until it ends (or is
+    // ended with the program); nothing more is learnt from it.
+    QTimer::singleShot(kLaunchGraceMs, opener, [tell] { tell(true); });
+    opener->start();
+}
+
+}  // namespace
+
 void ShowURL(const std::string& url) {
     if (UrlRecorder()) {
         UrlRecorder()(url);
         return;
     }
-    // The address is handed over as it stands: tolerant parsing keeps what the caller built.
-    QDesktopServices::openUrl(QUrl(platform::ToQ(url), QUrl::TolerantMode));
+    // The address is handed over as it stands (tolerant parsing keeps what the caller built),
+    // and only a whole one: text without a scheme could read as one of the opener's options.
+    const QUrl address(platform::ToQ(url), QUrl::TolerantMode);
+    if (!address.isValid() || address.isRelative())
+        return;
+    RunOpener(address.toString(QUrl::FullyEncoded), {});
 }
 
-bool LaunchFile(const std::string& path) {
-    if (LaunchRecorder())
-        return LaunchRecorder()(path);
-    platform::EnsureReady();
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ToQ(path)));
+void LaunchFile(const std::string& path, std::function<void(bool opened)> done) {
+    if (LaunchRecorder()) {
+        const bool opened = LaunchRecorder()(path);
+        if (done)
+            done(opened);
+        return;
+    }
+    // A relative path is made explicit so that it can never read as an option.
+    const std::string argument = !path.empty() && path[0] == '-' ? "./" + path : path;
+    RunOpener(platform::ToQ(argument), std::move(done));
 }
 
 namespace {

@@ -9,11 +9,21 @@
 void SetClipboardText(const std::string& text);
 std::string ClipboardText();
 
-// Opens an address in the default browser.
+// Opens an address in the default browser, through the desktop's opener (xdg-open). Only an
+// absolute address (one with a scheme) is handed over. Whether the browser manages is its
+// business: nothing is reported.
 void ShowURL(const std::string& url);
 
-// Opens a file in its default application; false when that failed.
-bool LaunchFile(const std::string& path);
+// How long the desktop's opener may run before a launch counts as done: some desktops' opener
+// only returns when the viewer it started closes.
+constexpr int kLaunchGraceMs = 3000;
+
+// Opens a file in its default application through the desktop's opener (xdg-open), without
+// blocking and without waiting for the application to close. done, when given, is told once
+// whether that worked: false when the opener cannot be started or ends with a failure (it exits
+// 3 when no application can open the file), true when it ends well or is still running after
+// kLaunchGraceMs. It is told from the event loop, or at once when the failure is known at once.
+void LaunchFile(const std::string& path, std::function<void(bool opened)> done = {});
 
 // Whether the computer is online: any network interface that is up, not loopback, with an
 // address (Qt's reachability information where its backend loads).
@@ -25,7 +35,7 @@ std::optional<OSVersion> SystemVersion();
 // The numbers at the start of a kernel release text; nullopt when it starts with none.
 std::optional<OSVersion> ParseOSVersion(std::string_view release);
 
-// Test seams: record instead of acting.
+// Test seams: record instead of acting (a launch's done is told the recorder's answer at once).
 void SetURLRecorder(std::function<void(const std::string&)> recorder);
 void SetLaunchRecorder(std::function<bool(const std::string& path)> recorder);
 void SetOnlineOverride(std::optional<bool> online);

@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "app/help.h"
+#include "platform/system.h"
+#include "tests/support/stub_opener.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -44,6 +46,9 @@ private slots:
         QTest::newRow("no copy") << kManual << none << true << kManual << 1 << "";
         QTest::newRow("same copy") << kManual << kManual << true << kManual << 1 << "";
         QTest::newRow("stale copy") << kManual << QByteArray("%PDF old manual") << true << kManual << 1 << "";
+        QByteArray sameLength = kManual;
+        sameLength[5] = '7';   // "%PDF-1.7 ...": an older manual of the same size
+        QTest::newRow("stale copy of the same length") << kManual << sameLength << true << kManual << 1 << "";
         QTest::newRow("empty copy") << kManual << QByteArray("") << true << kManual << 1 << "";
         QTest::newRow("missing document") << none << none << true << none << 0 << "Could not display help";
         QTest::newRow("missing document keeps old copy")
@@ -87,6 +92,42 @@ private slots:
         OpenHelpDocument(docs, FolderItem(tempPath.toStdString()));
         QCOMPARE(docs.ReadCount(), Integer(1));
         QCOMPARE(ReadFile(copyPath), copyAfter == "old" ? QByteArray("<none>") : copyAfter);
+    }
+
+    // The real launch through the desktop's opener: its failure is seen when it ends; one that
+    // is still running after a while (it waits for the viewer to close) has worked.
+    void launchThroughTheOpener_data() {
+        QTest::addColumn<QString>("opener");   // the stub's last line; empty: no opener on PATH
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("opener finds no application (exit 3)") << "exit 3" << true;
+        QTest::newRow("no opener installed") << "" << true;
+        QTest::newRow("opener waits for the viewer") << "exec /bin/sleep 60" << false;
+    }
+    void launchThroughTheOpener() {
+        QFETCH(QString, opener);
+        QFETCH(bool, fails);
+        TestApp t;
+        SetLaunchRecorder(nullptr);
+        const QByteArray lastLine = opener.toUtf8();
+        StubOpener stub(opener.isEmpty() ? nullptr : lastLine.constData());
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("doc.pdf"), kManual);
+        QDir().mkpath(dir.filePath("tmp"));
+        HelpDocument docs(FolderItem(dir.filePath("doc.pdf").toStdString()));
+        OpenHelpDocument(docs, FolderItem(dir.filePath("tmp").toStdString()));
+        const QString copy = dir.filePath("tmp/dimensadocs.pdf");
+        QCOMPARE(ReadFile(copy), kManual);
+        if (!opener.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(stub.Given(), copy.toUtf8() + "\n", 15000);
+        if (fails) {
+            QTRY_COMPARE_WITH_TIMEOUT(t.messages.size(), std::size_t(1), 15000);
+            QCOMPARE(t.messages[0], std::string("Could not display help"));
+        } else {
+            // Nothing to wait for: success shows nothing. Past the opener's grace time it
+            // counts as launched.
+            QTest::qWait(kLaunchGraceMs + 2000);
+            QVERIFY(t.messages.empty());
+        }
     }
 
     void noTemporaryFolder() {

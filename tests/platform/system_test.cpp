@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QTest>
 
+#include <optional>
+
 #include "platform/application.h"
 #include "platform/system.h"
+#include "tests/support/stub_opener.h"
 
 class SystemTest : public QObject {
     Q_OBJECT
@@ -54,6 +57,50 @@ private slots:
         QCOMPARE(ClipboardText(), std::string("3.28084 ft/sec^2 \u00b5"));
     }
 
+    // The real launch: the desktop's opener gets the path as one argument, and its outcome is
+    // told once, without waiting for the viewer to close.
+    void launchThroughTheOpener_data() {
+        QTest::addColumn<QString>("opener");   // the stub's last line; empty: none on PATH
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("given");    // what the opener gets
+        QTest::addColumn<bool>("opened");
+        const QString manual = "/tmp/My Manuals/dimensadocs \u00fc.pdf";
+        QTest::newRow("opener ends well") << "exit 0" << manual << manual << true;
+        QTest::newRow("no application for the file (exit 3)") << "exit 3" << manual << manual << false;
+        QTest::newRow("opener fails (exit 1)") << "exit 1" << manual << manual << false;
+        QTest::newRow("opener killed") << "kill -9 $$" << manual << manual << false;
+        QTest::newRow("no opener installed") << "" << manual << "" << false;
+        QTest::newRow("opener waits for the viewer") << "exec /bin/sleep 60" << manual << manual << true;
+        QTest::newRow("name like an option") << "exit 0" << "-manual.pdf" << "./-manual.pdf" << true;
+    }
+    void launchThroughTheOpener() {
+        QFETCH(QString, opener);
+        QFETCH(QString, path);
+        QFETCH(QString, given);
+        QFETCH(bool, opened);
+        const QByteArray lastLine = opener.toUtf8();
+        StubOpener stub(opener.isEmpty() ? nullptr : lastLine.constData());
+        int told = 0;
+        std::optional<bool> outcome;
+        LaunchFile(path.toStdString(), [&](bool ok) {
+            ++told;
+            outcome = ok;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), kLaunchGraceMs + 15000);
+        QCOMPARE(*outcome, opened);
+        QCOMPARE(told, 1);
+        if (!given.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(stub.Given()), given + "\n", 15000);
+    }
+
+    void addressesGoToTheOpener() {
+        StubOpener stub("exit 0");
+        ShowURL("-h");   // not an address: the opener must never read it as an option
+        const std::string page = "http://www.dimensa.example/version.html?prog=dimensa&version=3.2.1";
+        ShowURL(page);
+        QTRY_COMPARE_WITH_TIMEOUT(stub.Given(), QByteArray::fromStdString(page) + "\n", 15000);
+    }
+
     void seamsRecordInsteadOfActing() {
         std::vector<std::string> urls, paths;
         SetURLRecorder([&](const std::string& url) { urls.push_back(url); });
@@ -63,7 +110,9 @@ private slots:
         });
         ShowURL("http://www.dimensa.example/version.html?prog=dimensa&version=3.2.1");
         QCOMPARE(urls, std::vector<std::string>({"http://www.dimensa.example/version.html?prog=dimensa&version=3.2.1"}));
-        QVERIFY(!LaunchFile("/tmp/x.pdf"));
+        bool opened = true;
+        LaunchFile("/tmp/x.pdf", [&](bool ok) { opened = ok; });
+        QVERIFY(!opened);
         QCOMPARE(paths, std::vector<std::string>({"/tmp/x.pdf"}));
         SetURLRecorder(nullptr);
         SetLaunchRecorder(nullptr);
