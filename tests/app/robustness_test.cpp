@@ -744,29 +744,7 @@ void RobustnessTest::PickAny(const std::string& where, PopupMenu& popup) {
 
 void RobustnessTest::PickWithMouse(const std::string& where, PopupMenu& popup, int row) {
     Note(where + " click row " + Str(row) + " \"" + popup.List(row) + "\"");
-    QComboBox* box = Combo(popup);
-    QWidget* window = box->window();
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    const QModelIndex index = view->model()->index(row, box->modelColumn());
-    view->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    const QPoint point = view->visualRect(index).center();
-    // A row at either end of a long list can lie under the list's scroll arrow, which a click
-    // would hit instead: such a row is stepped to with the keys.
-    QWidget* frame = view->parentWidget();
-    const bool clear =
-        frame && frame->childAt(view->viewport()->mapTo(frame, point)) == view->viewport();
-    if (clear)
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
-    else
-        box->hidePopup();
-    // The offscreen platform leaves the closed list active; a desktop gives the window back.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    for (Integer guard = clear ? 0 : popup.ListCount(); guard > 0 && popup.ListIndex() != row;
-         --guard)
-        QTest::keyClick(box, row > popup.ListIndex() ? Qt::Key_Down : Qt::Key_Up);
-    MONKEY_VERIFY(popup.ListIndex() == row, where + ": the clicked row was not picked");
+    MONKEY_VERIFY(gui_test::PickByMouse(popup, row), where + ": the clicked row was not picked");
 }
 
 void RobustnessTest::PaintList(Listbox& list) {

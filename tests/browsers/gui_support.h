@@ -19,24 +19,13 @@ using gui_test::Type;   // checks what it typed: call it through STEP
 using gui_test::View;
 
 // Picks the occurrence-th row of that text the way a mouse user does: opens the pop-up and
-// clicks the row.
+// clicks the row. True when it is chosen.
 inline bool Choose(PopupMenu& popup, const QString& text, int occurrence = 1) {
-    QComboBox* combo = Combo(popup);
     int row = -1;
-    for (int r = 0; r < combo->count() && occurrence > 0; ++r)
-        if (combo->itemText(r) == text && --occurrence == 0)
-            row = r;
-    if (row < 0)
-        return false;
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    const QModelIndex index = view->model()->index(row, combo->modelColumn());
-    view->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    // The offscreen platform leaves the closed pop-up active; a desktop gives the window back.
-    combo->window()->activateWindow();
-    return combo->currentIndex() == row && !view->isVisible() &&
-           QTest::qWaitForWindowActive(combo->window());
+    for (Integer r = 0; r < popup.ListCount() && occurrence > 0; ++r)
+        if (QString::fromStdString(popup.List(r)) == text && --occurrence == 0)
+            row = static_cast<int>(r);
+    return row >= 0 && gui_test::PickByMouse(popup, row);
 }
 
 inline void ClickCell(Listbox& list, int row, int column) {

@@ -38,6 +38,36 @@ inline void ChooseByKeys(PopupMenu& popup, const QString& text, int further = 0)
     QCOMPARE(popup.ListIndex(), target);
 }
 
+// Picks the row the way a mouse user does: opens the pop-up's list and clicks the row. A row at
+// either end of a long list can lie under the list's scroll arrow, which a click would hit
+// instead: such a row is stepped to with the keys. True when the row is chosen, the list is
+// closed and the window is active again.
+inline bool PickByMouse(PopupMenu& popup, int row) {
+    QComboBox* box = Combo(popup);
+    if (!box || row < 0 || row >= box->count())
+        return false;
+    QWidget* window = box->window();
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    const QModelIndex index = view->model()->index(row, box->modelColumn());
+    view->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    const QPoint point = view->visualRect(index).center();
+    QWidget* frame = view->parentWidget();
+    const bool clear =
+        frame && frame->childAt(view->viewport()->mapTo(frame, point)) == view->viewport();
+    if (clear)
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+    else
+        box->hidePopup();
+    // The offscreen platform leaves the closed list active; a desktop gives the window back.
+    window->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(window);
+    for (Integer guard = clear ? 0 : popup.ListCount(); guard > 0 && popup.ListIndex() != row;
+         --guard)
+        QTest::keyClick(box, row > popup.ListIndex() ? Qt::Key_Down : Qt::Key_Up);
+    return active && popup.ListIndex() == row && box->currentIndex() == row && !view->isVisible();
+}
+
 // Replaces the field's text by typing: click into it, select all, delete, then each character.
 inline void Type(TextField& field, const QString& text) {
     QLineEdit* edit = Edit(field);
