@@ -46,12 +46,14 @@ void ConstantsWindowTest::cleanupTestCase() { app_.reset(); }
 ConstantsWindow& ConstantsWindowTest::Fresh() {
     if (Window::IsOpen<ConstantsWindow>())
         ConstantsWindow::instance().Close();
-    [&] { QVERIFY(TestApp::Choose("WindowsConstants")); }();
+    if (!TestApp::Choose("WindowsConstants"))
+        QTest::qFail("Windows > Constants is not available", __FILE__, __LINE__);
     return ConstantsWindow::instance();
 }
 
 void ConstantsWindowTest::opensOnTheFirstCategory() {
     ConstantsWindow& w = Fresh();
+    STOP_ON_FAILURE();
     QCOMPARE(Rows(w.TypePopup()),
              (QStringList{"Mathematical", "Physical", "Planets", "Metric Prefix", "Amino Acids"}));
     QCOMPARE(w.TypePopup().ListIndex(), Integer(0));
@@ -79,6 +81,7 @@ void ConstantsWindowTest::choosingACategoryReplacesTheRows() {
     QFETCH(int, rows);
     QFETCH(QString, first);
     ConstantsWindow& w = Fresh();
+    STOP_ON_FAILURE();
     QVERIFY(Choose(w.TypePopup(), category));
     QCOMPARE(QString::fromStdString(w.TypePopup().Text()), category);
     const QStringList names = Column(w.ListBox1(), 0);
@@ -92,6 +95,7 @@ void ConstantsWindowTest::choosingACategoryReplacesTheRows() {
 
 void ConstantsWindowTest::rowsHoldTheStoredTexts() {
     ConstantsWindow& w = Fresh();
+    STOP_ON_FAILURE();
     QVERIFY(Choose(w.TypePopup(), "Physical"));
     const Listbox& list = w.ListBox1();
     const int avogadro = RowOf(list, "Avogadro's Number", 0);
@@ -130,6 +134,7 @@ void ConstantsWindowTest::paintsValueThenUnits() {
     QFETCH(QString, category);
     QFETCH(QString, name);
     ConstantsWindow& w = Fresh();
+    STOP_ON_FAILURE();
     QVERIFY(Choose(w.TypePopup(), category));
     Listbox& list = w.ListBox1();
     const int row = RowOf(list, name, 0);
@@ -146,12 +151,14 @@ void ConstantsWindowTest::paintsValueThenUnits() {
 
 void ConstantsWindowTest::noSelectionListsNothing() {
     ConstantsWindow& w = Fresh();
+    STOP_ON_FAILURE();
     w.TypePopup().SetListIndex(-1);
     QCOMPARE(w.ListBox1().ListCount(), Integer(0));
 }
 
 void ConstantsWindowTest::offersNoCopying() {
     ConstantsWindow& w = Fresh();
+    STOP_ON_FAILURE();
     SetClipboardText("before");
     ClickCell(w.ListBox1(), 1, 2);
     QCOMPARE(w.ListBox1().ListIndex(), Integer(1));
@@ -162,6 +169,7 @@ void ConstantsWindowTest::offersNoCopying() {
 
 void ConstantsWindowTest::closeAndReopenStartsAfresh() {
     ConstantsWindow& w = Fresh();
+    STOP_ON_FAILURE();
     QVERIFY(Choose(w.TypePopup(), "Planets"));
     QVERIFY(TestApp::Choose("FileClose"));
     QVERIFY(!Window::IsOpen<ConstantsWindow>());
@@ -179,6 +187,7 @@ void ConstantsWindowTest::closeAndReopenStartsAfresh() {
 
 void ConstantsWindowTest::resizesWithinItsLimits() {
     ConstantsWindow& w = Fresh();
+    STOP_ON_FAILURE();
     w.Resize(100, 300);
     QCOMPARE(w.Width(), Integer(450));
     QCOMPARE(w.ListBox1().Width(), Integer(450));

@@ -59,14 +59,14 @@ PrefsWindow& PrefsWindowTest::OpenPrefs() {
     if (!TestApp::Choose("EditPreferences"))
         qFatal("the Preferences command is not available");
     PrefsWindow& window = PrefsWindow::instance();
-    // A window that never becomes active fails the test here; the window exists either way, so
-    // the callers may go on using it.
+    // A window that never becomes active fails the test here; the caller stops (STOP_ON_FAILURE).
     TestApp::ShowAndActivate(window);
     return window;
 }
 
 void PrefsWindowTest::looksAsDesigned() {
     PrefsWindow& w = OpenPrefs();
+    STOP_ON_FAILURE();
     QCOMPARE(w.Title(), std::string("Preferences"));
     QCOMPARE(w.Width(), Integer{436});
     QCOMPARE(w.Height(), Integer{122});
@@ -101,6 +101,7 @@ void PrefsWindowTest::opensShowingTheSetting() {
     QFETCH(bool, boxOn);
     app_->app().noUpdateCheck = noUpdateCheck;
     PrefsWindow& w = OpenPrefs();
+    STOP_ON_FAILURE();
     QCOMPARE(w.CheckBoxUpdateCheck().Value(), boxOn);
     QCOMPARE(qobject_cast<QCheckBox*>(w.CheckBoxUpdateCheck().Widget())->isChecked(), boxOn);
 }
@@ -120,6 +121,7 @@ void PrefsWindowTest::closing() {
     QFETCH(QString, how);
     QFETCH(bool, stored);
     PrefsWindow& w = OpenPrefs();
+    STOP_ON_FAILURE();
     ClickBox(w.CheckBoxUpdateCheck());
     QCOMPARE(w.CheckBoxUpdateCheck().Value(), false);
     QWidget* top = w.Widget();
@@ -142,6 +144,7 @@ void PrefsWindowTest::okWithoutChangeKeepsTheValue() {
     for (const bool setting : {false, true}) {
         app_->app().noUpdateCheck = setting;
         PrefsWindow& w = OpenPrefs();
+        STOP_ON_FAILURE();
         Click(w.PushButton1());
         QVERIFY(!Window::IsOpen<PrefsWindow>());
         QCOMPARE(app_->app().noUpdateCheck, setting);
@@ -150,6 +153,7 @@ void PrefsWindowTest::okWithoutChangeKeepsTheValue() {
     // And turning the check back on stores False.
     app_->app().noUpdateCheck = true;
     PrefsWindow& w = OpenPrefs();
+    STOP_ON_FAILURE();
     ClickBox(w.CheckBoxUpdateCheck());
     Click(w.PushButton1());
     QCOMPARE(app_->app().noUpdateCheck, false);
@@ -157,8 +161,10 @@ void PrefsWindowTest::okWithoutChangeKeepsTheValue() {
 
 void PrefsWindowTest::oneWindowKeepsAnUnconfirmedChange() {
     PrefsWindow& first = OpenPrefs();
+    STOP_ON_FAILURE();
     ClickBox(first.CheckBoxUpdateCheck());
     PrefsWindow& second = OpenPrefs();
+    STOP_ON_FAILURE();
     QCOMPARE(&second, &first);
     int shown = 0;
     for (Window* w : Window::OpenWindows())
@@ -170,15 +176,19 @@ void PrefsWindowTest::oneWindowKeepsAnUnconfirmedChange() {
 
 void PrefsWindowTest::reopenedWindowReadsTheSettingAgain() {
     PrefsWindow& w = OpenPrefs();
+    STOP_ON_FAILURE();
     ClickBox(w.CheckBoxUpdateCheck());
     Click(w.PushButton2());
     TestApp::SettleDeletes();
     app_->app().noUpdateCheck = true;
-    QCOMPARE(OpenPrefs().CheckBoxUpdateCheck().Value(), false);
+    PrefsWindow& again = OpenPrefs();
+    STOP_ON_FAILURE();
+    QCOMPARE(again.CheckBoxUpdateCheck().Value(), false);
 }
 
 void PrefsWindowTest::fileCloseIsDisabledInFront() {
     OpenPrefs();
+    STOP_ON_FAILURE();
     QVERIFY(Window::Front() == &PrefsWindow::instance());
     QVERIFY(!TestApp::Choose("FileClose"));
     QVERIFY(Window::IsOpen<PrefsWindow>());
@@ -187,6 +197,7 @@ void PrefsWindowTest::fileCloseIsDisabledInFront() {
 // Quitting with the window open stores what App holds, not the unconfirmed box.
 void PrefsWindowTest::quitStoresTheConfirmedValueOnly() {
     PrefsWindow& w = OpenPrefs();
+    STOP_ON_FAILURE();
     ClickBox(w.CheckBoxUpdateCheck());
     app_->app().RaiseClose();
     const auto file = PrefsFile();

@@ -17,3 +17,14 @@
         if (QTest::currentTestFailed())     \
             return;                         \
     } while (0)
+
+// For a helper that hands back what the test goes on using (a window, say) and so cannot be
+// wrapped in STEP: written right after the call, it stops the test when the helper failed.
+//
+//   PrefsWindow& window = OpenPrefs();
+//   STOP_ON_FAILURE();
+#define STOP_ON_FAILURE()                   \
+    do {                                    \
+        if (QTest::currentTestFailed())     \
+            return;                         \
+    } while (0)
