@@ -102,6 +102,17 @@ private:
     QByteArray output_;
 };
 
+// Sends the signal; the program ends normally, having run Close once, which wrote the file.
+void EndsThroughClose(Run& run, int signal) {
+    run.Signal(signal);
+    QVERIFY(run.Finish());
+    QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.ExitCode(), 0);
+    QCOMPARE(run.Lines().count("close"), 1);
+    QVERIFY(run.Lines().contains("exit 0"));
+    QCOMPARE(run.PrefsSize(), kPrefsSize);
+}
+
 }  // namespace
 
 class QuitPathsTest : public QObject {
@@ -119,13 +130,7 @@ private slots:
         Run run("start");
         QVERIFY(run.WaitFor("opened"));
         QCOMPARE(run.PrefsSize(), qint64(-1));   // nothing is written before the quit
-        run.Signal(signal);
-        QVERIFY(run.Finish());
-        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.ExitCode(), 0);
-        QCOMPARE(run.Lines().count("close"), 1);
-        QVERIFY(run.Lines().contains("exit 0"));
-        QCOMPARE(run.PrefsSize(), kPrefsSize);
+        EndsThroughClose(run, signal);
     }
 
     void hangupIgnoredByTheStarterStaysIgnored() {
@@ -134,11 +139,7 @@ private slots:
         QVERIFY(run.WaitFor("opened"));
         run.Signal(SIGHUP);
         QVERIFY(run.StillRunning());
-        run.Signal(SIGTERM);
-        QVERIFY(run.Finish());
-        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.Lines().count("close"), 1);
-        QCOMPARE(run.PrefsSize(), kPrefsSize);
+        EndsThroughClose(run, SIGTERM);
     }
 
     void commitDataWritesAndKeepsRunning() {
@@ -152,11 +153,7 @@ private slots:
 
         // The session really ends: Close runs once and writes the file again.
         QVERIFY(QFile::remove(run.PrefsPath()));
-        run.Signal(SIGTERM);
-        QVERIFY(run.Finish());
-        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.Lines().count("close"), 1);
-        QCOMPARE(run.PrefsSize(), kPrefsSize);
+        EndsThroughClose(run, SIGTERM);
     }
 
     void quitDuringAFailedStartWritesNothing() {
