@@ -15,6 +15,8 @@
 
 #include <sys/types.h>
 
+#include "tests/support/stub_opener.h"
+
 namespace {
 
 constexpr qint64 kPrefsSize = 40410;   // the preferences file as Close writes it
@@ -154,6 +156,19 @@ private slots:
         // The session really ends: Close runs once and writes the file again.
         QVERIFY(QFile::remove(run.PrefsPath()));
         EndsThroughClose(run, SIGTERM);
+    }
+
+    void quitWhileTheViewerIsOpeningShowsNothing() {
+        // The desktop's opener is still at work (it waits for its viewer) when the session
+        // ends: it is ended with the program, which reports no failed launch on its way out.
+        StubOpener opener("exec /bin/sleep 60");
+        Run run("start");
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("help");
+        QVERIFY(run.WaitFor("help"));
+        QTRY_VERIFY_WITH_TIMEOUT(opener.Given().endsWith("/dimensadocs.pdf\n"), kWaitMs);
+        EndsThroughClose(run, SIGTERM);
+        QVERIFY(!run.WaitForPrefix("dialog:"));
     }
 
     void quitDuringAFailedStartWritesNothing() {
