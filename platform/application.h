@@ -1,7 +1,8 @@
 // The application object and its event loop. One object per run, created before any window;
 // its Open event is raised once when the loop starts (no window exists then) and its Close
-// event once when the application quits, however it quits: Quit, closing the last window, the
-// session ending.
+// event once when the application quits, however it quits: Quit, closing the last window, a
+// termination signal, the session ending; but only when Open has finished: a start that failed,
+// or a quit that came before Open finished, ends the program without Close.
 #pragma once
 
 #include <functional>

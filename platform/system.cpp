@@ -68,7 +68,9 @@ void RunOpener(const QString& argument, std::function<void(bool)> done) {
     };
     auto outcome = std::make_shared<Outcome>(Outcome{std::move(done)});
     auto tell = [outcome](bool opened) {
-        if (outcome->told)
+        // An opener still running when the program ends is ended with it: that is no failure
+        // to report, and there is nothing left to report it in.
+        if (outcome->told || QCoreApplication::closingDown())
             return;
         outcome->told = true;
         if (outcome->done)

@@ -9,7 +9,8 @@
 // time App's Close runs, "dialog: <text>" when a box comes up (the box then stays up until the
 // program quits, as a user who has not answered it), "exit <status>" when Run() returns. It
 // reads commands on stdin, one a line: "commit" raises the session manager's commit-data
-// request (then prints "committed"), "ping" prints "pong" (the event loop is still running).
+// request (then prints "committed"), "help" chooses Help > Open Help (then prints "help"),
+// "ping" prints "pong" (the event loop is still running).
 // HOME and the XDG folders come from the test, which points them at a temporary folder.
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -60,6 +61,9 @@ void Command(const std::string& command) {
         }
         emit gui->commitDataRequest(*manager);
         Say("committed");
+    } else if (command == "help") {
+        app().HelpOpenHelp_Action();
+        Say("help");
     } else if (command == "ping") {
         Say("pong");
     }

@@ -15,6 +15,8 @@
 
 #include <sys/types.h>
 
+#include "tests/support/stub_opener.h"
+
 namespace {
 
 constexpr qint64 kPrefsSize = 40410;   // the preferences file as Close writes it
@@ -102,6 +104,17 @@ private:
     QByteArray output_;
 };
 
+// Sends the signal; the program ends normally, having run Close once, which wrote the file.
+void EndsThroughClose(Run& run, int signal) {
+    run.Signal(signal);
+    QVERIFY(run.Finish());
+    QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.ExitCode(), 0);
+    QCOMPARE(run.Lines().count("close"), 1);
+    QVERIFY(run.Lines().contains("exit 0"));
+    QCOMPARE(run.PrefsSize(), kPrefsSize);
+}
+
 }  // namespace
 
 class QuitPathsTest : public QObject {
@@ -119,13 +132,7 @@ private slots:
         Run run("start");
         QVERIFY(run.WaitFor("opened"));
         QCOMPARE(run.PrefsSize(), qint64(-1));   // nothing is written before the quit
-        run.Signal(signal);
-        QVERIFY(run.Finish());
-        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.ExitCode(), 0);
-        QCOMPARE(run.Lines().count("close"), 1);
-        QVERIFY(run.Lines().contains("exit 0"));
-        QCOMPARE(run.PrefsSize(), kPrefsSize);
+        EndsThroughClose(run, signal);
     }
 
     void hangupIgnoredByTheStarterStaysIgnored() {
@@ -134,11 +141,7 @@ private slots:
         QVERIFY(run.WaitFor("opened"));
         run.Signal(SIGHUP);
         QVERIFY(run.StillRunning());
-        run.Signal(SIGTERM);
-        QVERIFY(run.Finish());
-        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.Lines().count("close"), 1);
-        QCOMPARE(run.PrefsSize(), kPrefsSize);
+        EndsThroughClose(run, SIGTERM);
     }
 
     void commitDataWritesAndKeepsRunning() {
@@ -152,11 +155,20 @@ private slots:
 
         // The session really ends: Close runs once and writes the file again.
         QVERIFY(QFile::remove(run.PrefsPath()));
-        run.Signal(SIGTERM);
-        QVERIFY(run.Finish());
-        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.Lines().count("close"), 1);
-        QCOMPARE(run.PrefsSize(), kPrefsSize);
+        EndsThroughClose(run, SIGTERM);
+    }
+
+    void quitWhileTheViewerIsOpeningShowsNothing() {
+        // The desktop's opener is still at work (it waits for its viewer) when the session
+        // ends: it is ended with the program, which reports no failed launch on its way out.
+        StubOpener opener("exec /bin/sleep 60");
+        Run run("start");
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("help");
+        QVERIFY(run.WaitFor("help"));
+        QTRY_VERIFY_WITH_TIMEOUT(opener.Given().endsWith("/dimensadocs.pdf\n"), kWaitMs);
+        EndsThroughClose(run, SIGTERM);
+        QVERIFY(!run.WaitForPrefix("dialog:"));
     }
 
     void quitDuringAFailedStartWritesNothing() {
