@@ -10,7 +10,8 @@
 // program quits, as a user who has not answered it), "exit <status>" when Run() returns. It
 // reads commands on stdin, one a line: "commit" raises the session manager's commit-data
 // request (then prints "committed"), "help" chooses Help > Open Help (then prints "help"),
-// "ping" prints "pong" (the event loop is still running).
+// "get <address>" starts an HTTP request that stays running (then prints "requested"; its end
+// prints "request ended"), "ping" prints "pong" (the event loop is still running).
 // HOME and the XDG folders come from the test, which points them at a temporary folder.
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -30,6 +31,7 @@
 #include "app/menu_bar.h"
 #include "app/startup.h"
 #include "platform/dialogs.h"
+#include "platform/http.h"
 #include "platform/system.h"
 
 namespace {
@@ -64,6 +66,14 @@ void Command(const std::string& command) {
     } else if (command == "help") {
         app().HelpOpenHelp_Action();
         Say("help");
+    } else if (command.rfind("get ", 0) == 0) {
+        auto socket = std::make_unique<HTTPSocket>();
+        socket->PageReceived = [](HTTPSocket&, const std::string&, Integer, const HTTPSocket::Headers&,
+                                  const std::string&) { Say("request ended"); };
+        socket->Error = [](HTTPSocket&, Integer) { Say("request ended"); };
+        socket->Get(command.substr(4));
+        HTTPSocket::KeepUntilDone(std::move(socket));
+        Say("requested");
     } else if (command == "ping") {
         Say("pong");
     }

@@ -9,11 +9,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <string>
+#include <thread>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include "tests/support/stub_opener.h"
 
@@ -115,7 +125,91 @@ void EndsThroughClose(Run& run, int signal) {
     QCOMPARE(run.PrefsSize(), kPrefsSize);
 }
 
+// An HTTP server on 127.0.0.1 that never finishes its reply: it answers the first request with
+// the start of a header and then, on its own thread (the test's own loop is blocked waiting for
+// the program), says nothing more, sends a byte now and then, or floods.
+class EndlessServer {
+public:
+    enum class Pace { Silent, Trickle, Flood };
+
+    explicit EndlessServer(Pace pace) : pace_(pace) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener_, 4) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~EndlessServer() {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (listener_ >= 0)
+            ::close(listener_);
+    }
+
+    QByteArray Url() const { return "http://127.0.0.1:" + QByteArray::number(port_) + "/version"; }
+    bool Answering() const { return answering_; }
+
+private:
+    // Waits for the descriptor to be ready, a little at a time so that the end is seen.
+    bool Ready(int fd, short events) const {
+        pollfd p{fd, events, 0};
+        while (!stop_) {
+            if (::poll(&p, 1, 20) > 0)
+                return true;
+        }
+        return false;
+    }
+
+    void Serve() {
+        if (!Ready(listener_, POLLIN))
+            return;
+        const int client = ::accept(listener_, nullptr, nullptr);
+        if (client < 0)
+            return;
+        std::string request;
+        char buffer[1024];
+        while (request.find("\r\n\r\n") == std::string::npos && Ready(client, POLLIN)) {
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            request.append(buffer, static_cast<std::size_t>(got));
+        }
+        const std::string start = "HTTP/1.1 200 OK\r\nX-Endless: ";
+        ::send(client, start.data(), start.size(), MSG_NOSIGNAL);
+        answering_ = true;
+        const std::string flood(16 * 1024, 'a');
+        while (!stop_) {
+            if (pace_ == Pace::Silent) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                continue;
+            }
+            const std::string& chunk = pace_ == Pace::Flood ? flood : start.substr(0, 1);
+            if (!Ready(client, POLLOUT) || ::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0)
+                break;
+            if (pace_ == Pace::Trickle)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ::close(client);
+    }
+
+    Pace pace_;
+    int listener_ = -1;
+    quint16 port_ = 0;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> answering_{false};
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(EndlessServer::Pace)
 
 class QuitPathsTest : public QObject {
     Q_OBJECT
@@ -169,6 +263,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(opener.Given().endsWith("/dimensadocs.pdf\n"), kWaitMs);
         EndsThroughClose(run, SIGTERM);
         QVERIFY(!run.WaitForPrefix("dialog:"));
+    }
+
+    // A request still running when the session ends holds nothing up: the program quits at once,
+    // through Close, whatever the server does.
+    void quitDuringARequestEndsAtOnce_data() {
+        QTest::addColumn<EndlessServer::Pace>("pace");
+        QTest::newRow("server silent after the first bytes") << EndlessServer::Pace::Silent;
+        QTest::newRow("a header byte now and then") << EndlessServer::Pace::Trickle;
+        QTest::newRow("an endless header at full speed") << EndlessServer::Pace::Flood;
+    }
+    void quitDuringARequestEndsAtOnce() {
+        QFETCH(EndlessServer::Pace, pace);
+        EndlessServer server(pace);
+        Run run("start");
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("get " + server.Url());
+        QVERIFY(run.WaitFor("requested"));
+        QTRY_VERIFY_WITH_TIMEOUT(server.Answering(), kWaitMs);
+        if (pace != EndlessServer::Pace::Flood)
+            QVERIFY(!run.Lines().contains("request ended"));   // still running at the quit
+        QElapsedTimer quitting;
+        quitting.start();
+        EndsThroughClose(run, SIGTERM);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(quitting.elapsed() < 3000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
     }
 
     void quitDuringAFailedStartWritesNothing() {
