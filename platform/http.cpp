@@ -398,6 +398,10 @@ void HTTPSocket::Impl::Start(const std::string& address, std::optional<FolderIte
     QObject* parent = QCoreApplication::instance();
     timer = new QTimer(parent);
     timer->setSingleShot(true);
+    // The application object going (at quit) ends the request at once: its children, our
+    // socket and timer, are deleted next, and none of our handlers may run on a socket that
+    // is being destroyed (its destructor still says it disconnected).
+    connections.push_back(QObject::connect(parent, &QObject::destroyed, timer, [this] { Stop(); }));
 
     const QUrl qurl(QString::fromStdString(address));
     const QString scheme = qurl.scheme().toLower();
