@@ -17,9 +17,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <limits>
 #include <new>
-#include <stdexcept>
 #include <system_error>
 
 #include "platform/system.h"
@@ -106,12 +106,8 @@ int ReadWholeFile(const fs::path& path, bool noFollow, Integer maxBytes, std::st
             }
             out.append(buf, static_cast<std::size_t>(n));
         }
-    } catch (const std::bad_alloc&) {
-        close(fd);
-        out.clear();
-        out.shrink_to_fit();
-        return ENOMEM;
-    } catch (const std::length_error&) {
+    } catch (const std::exception&) {
+        // Only the growing string can throw here: bad_alloc, or length_error past its maximum.
         close(fd);
         out.clear();
         out.shrink_to_fit();
