@@ -92,7 +92,7 @@ private:
     std::unique_ptr<Catalogue> catalogue_;
     std::vector<MappedRow> mapped_;
     std::vector<Reference> references_;
-    std::map<Integer, Integer> baseRow_;   // category -> its first row with multiplier 1, offset 0
+    std::map<Integer, Integer> baseRow_;   // category -> the row its base expression is from
     QStringList formatProblems_;
 };
 
@@ -102,14 +102,18 @@ void UnitExpressionsTest::initTestCase() {
     QCOMPARE(catalogue_->numConversions, Integer(kUnitRows1 + kUnitRows2));
     mapped_.assign(static_cast<std::size_t>(catalogue_->numConversions), MappedRow{});
     references_.assign(mapped_.size(), Reference{});
-    for (Integer i = 0; i < catalogue_->numConversions; ++i) {
-        const ConversionClass& u = catalogue_->conversions[i];
-        if (u.multiplier == 1 && u.offset == 0 && !baseRow_.count(u.type))
-            baseRow_[u.type] = i;
-    }
     ReadMapping(QStringLiteral("unit_expressions_1.tsv"), 0, Integer(kUnitRows1));
     ReadMapping(QStringLiteral("unit_expressions_2.tsv"), Integer(kUnitRows1),
                 Integer(kUnitRows2));
+    // The base a category is checked against: its first row with multiplier 1 and offset 0
+    // that has an expression (the others are checked against it like every row).
+    for (Integer i = 0; i < catalogue_->numConversions; ++i) {
+        const ConversionClass& u = catalogue_->conversions[i];
+        const MappedRow& m = mapped_[static_cast<std::size_t>(i)];
+        if (u.multiplier == 1 && u.offset == 0 && m.matches && m.expression != kUnlisted &&
+            !baseRow_.count(u.type))
+            baseRow_[u.type] = i;
+    }
     if (!QTest::currentTestFailed())
         RunUnits();
 }
@@ -173,8 +177,7 @@ QString UnitExpressionsTest::BaseExpression(Integer row) const {
     const auto base = baseRow_.find(catalogue_->conversions[row].type);
     if (base == baseRow_.end())
         return {};
-    const MappedRow& m = mapped_[static_cast<std::size_t>(base->second)];
-    return m.matches && m.expression != kUnlisted ? m.expression : QString();
+    return mapped_[static_cast<std::size_t>(base->second)].expression;
 }
 
 // One `units` process for every row: first whether each expression is a nonlinear unit (a
@@ -247,7 +250,7 @@ void UnitExpressionsTest::RunUnits() {
             continue;
         const QString base = BaseExpression(Integer(row));
         if (base.isEmpty()) {
-            r.problem = QStringLiteral("the category's base row has no expression to compare with");
+            r.problem = QStringLiteral("no row of the category with multiplier 1 has an expression");
             continue;
         }
         const auto inBase = [&](const QString& x) {
