@@ -11,8 +11,8 @@
 // definition than GNU units' own unit of that name, and says which; the expression "-" (only
 // with a note) lists a row that has no definition anywhere and goes unchecked.
 //
-// `units` runs once for all rows, offline, with its own definitions file only. The test fails,
-// not skips, when it is missing.
+// `units` runs offline, for all rows at once, with its own definitions file only. The test
+// fails, not skips, when it is missing.
 #include <QtTest>
 
 #include <QFile>
@@ -180,8 +180,8 @@ QString UnitExpressionsTest::BaseExpression(Integer row) const {
     return mapped_[static_cast<std::size_t>(base->second)].expression;
 }
 
-// One `units` process for every row: first whether each expression is a nonlinear unit (a
-// function such as tempF), then the values.
+// Two `units` runs, each for every row at once: first which expressions are nonlinear units
+// (functions such as tempF), then the values.
 void UnitExpressionsTest::RunUnits() {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("units"));
     QVERIFY2(!program.isEmpty(),
@@ -198,9 +198,9 @@ void UnitExpressionsTest::RunUnits() {
 
     // Each query is one "You have" line with an empty "You want": a plain number comes back, or
     // a message; a sentinel query after each one keeps the answers apart however many lines a
-    // message takes.
+    // message takes. One more in front takes whatever units prints before its first answer.
     const auto ask = [&](const QStringList& queries, QStringList* answers) {
-        QByteArray input;
+        QByteArray input = (kSentinel + QStringLiteral("\n\n")).toUtf8();
         for (const QString& q : queries)
             input += (q + QStringLiteral("\n\n") + kSentinel + QStringLiteral("\n\n")).toUtf8();
         QProcess units;
@@ -211,9 +211,12 @@ void UnitExpressionsTest::RunUnits() {
         units.closeWriteChannel();
         QVERIFY2(units.waitForFinished(300000), "units did not finish");
         QString current;
+        bool preamble = true;
         for (const QString& line : QString::fromUtf8(units.readAllStandardOutput()).split('\n')) {
             if (line.trimmed() == kSentinel) {
-                answers->append(current.trimmed());
+                if (!preamble)
+                    answers->append(current.trimmed());
+                preamble = false;
                 current.clear();
             } else {
                 current += line + QLatin1Char('\n');
@@ -228,9 +231,12 @@ void UnitExpressionsTest::RunUnits() {
 
     // Which expressions are functions: units prints "tempF(x) = ..." for a bare function name.
     QStringList expressions;
+    QSet<QString> seen;
     for (const MappedRow& m : mapped_)
-        if (m.matches && m.expression != kUnlisted && !expressions.contains(m.expression))
+        if (m.matches && m.expression != kUnlisted && !seen.contains(m.expression)) {
+            seen.insert(m.expression);
             expressions << m.expression;
+        }
     QStringList definitions;
     ask(expressions, &definitions);
     if (QTest::currentTestFailed())
