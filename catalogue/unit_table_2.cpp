@@ -20,7 +20,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "bale [UK]", "", 0.00440925, 0},  // cotton bale of 500 pounds
     {31, "bale [US]", "", 0.00440925, 0},  // cotton bale of 500 pounds
     {31, "bismar pound [Denmark]", "", 0.183719, 0},  // Danish bismerpund of 12 pounds
-    {31, "candy [India]", "", 0.00440925, 0},  // Bombay candy of 20 maunds of 25 pounds
+    {31, "candy [India]", "", 0.00440925, 0},  // Madras candy of 20 maunds of 25 pounds
     {31, "carat (troy)", "ct (troy)", 3858.09, 0},  // troy carat of 4 grains
     {31, "carat [international]", "", 5000, 0},  // metric carat
     {31, "carat [metric]", "", 5000, 0},
@@ -35,7 +35,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "centigram", "", 100000, 0},
     {31, "centner [Germany]", "", 0.02, 0},  // Zentner of 50 kg
     {31, "centner [Russia]", "", 0.01, 0},  // Russian centner of 100 kg
-    {31, "chalder, chaldron", "", 0.000371402, 0},  // London coal chaldron of 53 hundredweight
+    {31, "chalder, chaldron", "", 0.000371399, 0},  // London coal chaldron of 53 long hundredweight
     {31, "chin [China]", "", 2, 0},  // jin, the market catty
     {31, "chin [Japan]", "", 1.66667, 0},  // kin of 600 g
     {31, "clove", "", 0.314946, 0},
@@ -47,7 +47,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "decitonne", "", 0.01, 0},
     {31, "dekagram", "", 100, 0},
     {31, "dekatonne", "", 0.0001, 0},
-    {31, "denaro [Italy]", "", 847.458, 0},  // Italian denaro of 24 grani
+    {31, "denaro [Italy]", "", 847.458, 0},  // Italian denaro of 1.18 g
     {31, "denier [France]", "", 784.465, 0},  // French denier (scruple) of 24 grains of the livre de marc (489.5058 g)
     {31, "drachme", "", 294.118, 0},  // Greek drachma of 3.4 g
     {31, "dram", "", 564.383, 0},
@@ -71,7 +71,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "gin [Japan]", "", 1.66667, 0},  // kin
     {31, "grain", "", 15432.4, 0},
     {31, "gram", "", 1000, 0},
-    {31, "gran [Germany]", "", 16420.4, 0},  // Nuremberg apothecaries gran
+    {31, "gran [Germany]", "", 16420.4, 0},  // Prussian apothecaries' gran of 60.9 mg
     {31, "grano, grani [Italy]", "", 20325.2, 0},  // Italian grano of 49.2 mg
     {31, "gros", "", 261.488, 0},  // French gros of 72 grains, an eighth of the once of the livre de marc (489.5058 g)
     {31, "hectogram", "", 10, 0},
@@ -109,7 +109,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "marc [France]", "", 4.08575, 0},  // marc of Paris, half the livre of 489.5058 g
     {31, "marco [Spanish]", "", 4.34698, 0},  // Castilian marco, half the libra
     {31, "mark [English]", "", 4.01884, 0},  // mark of 8 troy ounces
-    {31, "mark [German]", "", 4.27625, 0},  // Cologne mark
+    {31, "mark [German]", "", 4.27614, 0},  // Cologne mark of 233.8555 g (Prussian standard of 1821)
     {31, "maund [India]", "", 0.0267923, 0},  // Indian maund of 40 seers of 80 tolas
     {31, "maund [Pakistan]", "", 0.025, 0},  // metric maund
     {31, "megadalton", "", 6.02214e20, 0},
@@ -122,7 +122,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "millier", "", 0.001, 0},
     {31, "milligram", "", 1e6, 0},
     {31, "millimass unit", "", 6.02214e29, 0},
-    {31, "mina [Hebrew]", "", 2.00401, 0},  // Hebrew maneh of 50 shekels
+    {31, "mina [Hebrew]", "", 2.00401, 0},  // Hebrew maneh of 499 g
     {31, "momme [Japan]", "", 266.667, 0},
     {31, "myriagram", "", 0.1, 0},
     {31, "nanogram", "", 1e12, 0},
@@ -140,7 +140,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "ounce [troy]", "", 32.1507, 0},
     {31, "ounce (apothecary)", "oz (apoth)", 32.1507, 0},
     {31, "ounce (avoirdupois)", "oz (advp)", 35.274, 0},
-    {31, "packen [Russia]", "", 0.002035, 0},  // Russian packen of 30 pood
+    {31, "packen [Russia]", "", 0.00203492, 0},  // Russian packen of 30 pood
     {31, "pennyweight [troy]", "", 643.015, 0},
     {31, "petagram", "", 1e-12, 0},
     {31, "pfund [Denmark, Germany]", "", 2, 0},  // metric Pfund
@@ -153,7 +153,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "pound-force square second/foot", "", 0.0685218, 0},
     {31, "poundal square second/foot", "", 2.20462, 0},
     {31, "pud, pood [Russia]", "", 0.0610475, 0},  // 40 funt
-    {31, "pund [Scandinavia]", "", 2.35294, 0},  // Danish-Norwegian pund of 425 g
+    {31, "pund [Scandinavia]", "", 2.35294, 0},  // Swedish skålpund of 425 g, rounded
     {31, "qian [China]", "", 200, 0},
     {31, "qintar [Arab]", "", 0.0222222, 0},  // Arab qintar of 100 rotl
     {31, "quarter [UK]", "", 0.0787365, 0},  // quarter hundredweight
@@ -186,7 +186,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "ton [long]", "", 0.000984207, 0},
     {31, "ton [metric]", "", 0.001, 0},
     {31, "ton [short]", "", 0.00110231, 0},
-    {31, "tonelada [Portugal]", "", 0.0012608, 0},  // Portuguese tonelada of 54 arrobas
+    {31, "tonelada [Portugal]", "", 0.00126079, 0},  // Portuguese tonelada of 54 arrobas of 32 arratels of 459 g
     {31, "tonelada [Spain]", "", 0.00108674, 0},  // Castilian tonelada of 20 quintales
     {31, "tonne", "", 0.001, 0},
     {31, "tonneau [France]", "", 0.001, 0},  // metric tonneau
@@ -636,11 +636,11 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {50, "acre inch", "", 0.00972856, 0},
     {50, "barrel (US dry)", "barrel (US dry)", 8.64849, 0},  // U.S. dry barrel of 7056 cubic inches
     {50, "barrel (US federal)", "barrel (US federal)", 8.52168, 0},  // U.S. federal (beer) barrel of 31 gallons
-    {50, "barrel (US liq)", "barrel (US liq)", 8.38641, 0},
+    {50, "barrel (US liq)", "barrel (US liq)", 8.38646, 0},  // 31.5 US gallons
     {50, "barrel (US petroleum)", "barrel (US petroleum)", 6.28982, 0},
     {50, "barrel (US spirits)", "barrel (US spirits)", 6.6043, 0},  // proof-spirits barrel of 40 gallons
     {50, "barrel (UK)", "barrel (UK)", 6.11026, 0},  // imperial barrel of 36 gallons
-    {50, "barrel (UK wine)", "barrel (UK wine)", 8.38641, 0},  // old English wine barrel of 31.5 wine gallons
+    {50, "barrel (UK wine)", "barrel (UK wine)", 8.38646, 0},  // old English wine barrel of 31.5 wine gallons
     {50, "board foot", "board foot", 423.776, 0},  // usual definition: 144 cubic inches
     {50, "bucket [UK]", "", 54.9923, 0},
     {50, "bucket [US]", "", 52.8344, 0},
