@@ -108,8 +108,9 @@ void RunOpener(const QString& argument, std::function<void(bool)> done) {
         opener->deleteLater();
         tell(false);
     });
-    // Still running: it waits for the application it started, or is that application. It stays
-    // until it ends, the program's end included; nothing more is learnt from it.
+    // Still running: it waits for the application it started, or is that application. It runs
+    // on until it ends by itself, past the program's end if need be; nothing more is learnt
+    // from it.
     QTimer::singleShot(kLaunchGraceMs, opener, [tell] { tell(true); });
     opener->start();
 }

@@ -11,7 +11,8 @@
 // reads commands on stdin, one a line: "commit" raises the session manager's commit-data
 // request (then prints "committed"), "help" chooses Help > Open Help (then prints "help"),
 // "get <address>" starts an HTTP request that stays running (then prints "requested"; its end
-// prints "request ended"), "ping" prints "pong" (the event loop is still running).
+// prints "request ended"), "ok" answers the box that is up, "ping" prints "pong" (the event loop
+// is still running).
 // HOME and the XDG folders come from the test, which points them at a temporary folder.
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -53,6 +55,8 @@ protected:
     }
 };
 
+QEventLoop* boxUp = nullptr;   // the box waiting for an answer, if any
+
 void Command(const std::string& command) {
     if (command == "commit") {
         auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -74,6 +78,9 @@ void Command(const std::string& command) {
         socket->Get(command.substr(4));
         HTTPSocket::KeepUntilDone(std::move(socket));
         Say("requested");
+    } else if (command == "ok") {
+        if (boxUp)
+            boxUp->quit();
     } else if (command == "ping") {
         Say("pong");
     }
@@ -123,8 +130,10 @@ int main(int argc, char** argv) {
             if (c == '\n')
                 c = ' ';
         Say("dialog: " + text);
-        QEventLoop box;   // the box stays up until the program quits
+        QEventLoop box;   // the box stays up until it is answered or the program quits
+        QEventLoop* outer = std::exchange(boxUp, &box);
         box.exec();
+        boxUp = outer;
         return MessageDialog::Button::Cancel;
     });
 
