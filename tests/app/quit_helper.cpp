@@ -4,6 +4,8 @@
 //   quit_helper start           the normal start
 //   quit_helper failing-start   a start that fails half-way (its menu bar has no File menu)
 //   quit_helper nohup           the normal start, SIGHUP ignored by whoever started it
+//   quit_helper ignoring        the normal start, SIGHUP, SIGINT and SIGTERM ignored by whoever
+//                               started it
 //
 // It prints one line per event on stdout: "opened" when App's Open has finished, "close" each
 // time App's Close runs, "dialog: <text>" when a box comes up (the box then stays up until the
@@ -119,8 +121,12 @@ int main(int argc, char** argv) {
     // As started from a terminal in the foreground, whatever the test runner inherited.
     for (int signal : {SIGINT, SIGHUP, SIGTERM})
         std::signal(signal, SIG_DFL);
-    if (mode == "nohup")
+    if (mode == "nohup" || mode == "ignoring")
         std::signal(SIGHUP, SIG_IGN);
+    if (mode == "ignoring") {
+        std::signal(SIGINT, SIG_IGN);
+        std::signal(SIGTERM, SIG_IGN);
+    }
 
     PlatformInit(argc, argv);
     SetOnlineOverride(false);   // no update request leaves the machine

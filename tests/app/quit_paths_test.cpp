@@ -251,6 +251,17 @@ private slots:
         EndsThroughClose(run, SIGTERM);
     }
 
+    void terminateIsHandledEvenWhenIgnoredAtStart() {
+        // Started with every termination signal ignored: the terminal's signals stay ignored,
+        // but the session or service manager still ends the program, with its preferences saved.
+        Run run("ignoring");
+        QVERIFY(run.WaitFor("opened"));
+        run.SignalGroup(SIGINT);
+        run.SignalGroup(SIGHUP);
+        QVERIFY(run.StillRunning());
+        EndsThroughClose(run, SIGTERM);
+    }
+
     void commitDataWritesAndKeepsRunning() {
         Run run("start");
         QVERIFY(run.WaitFor("opened"));
