@@ -69,8 +69,10 @@ public:
         for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i) {
             const int signal = kTerminationSignals[i];
             ::sigaction(signal, nullptr, &previous_[i]);
-            // A signal the program was started with ignored (nohup, a background job) stays
-            // ignored: whoever started it asked for that.
+            // SIGHUP or SIGINT ignored when the program was started (nohup, a background job)
+            // stays ignored: whoever started it asked for that. SIGTERM is handled whatever its
+            // start: it is how a session or service manager ends the program, and the program
+            // must then quit through Close, with its preferences saved.
             if (signal != SIGTERM && previous_[i].sa_handler == SIG_IGN)
                 continue;
             ::sigaction(signal, &action, nullptr);
@@ -181,17 +183,18 @@ void Application::RaiseOpen() {
         return;
     opened_ = true;
     const bool started = Guarded([this] { Event_Open(); });
-    if (quitting_)
-        return;   // a quit came while Open ran (during a box it showed): it decided already
     if (!started) {
         // A start that failed half-way must not write its defaults over the user's settings:
-        // the program ends without its Close event.
+        // the program ends without its Close event, and with status 1 however its error box
+        // went (answered, or the session ending while it was up).
         closed_ = true;
         quitting_ = true;
         if (running_)
             QCoreApplication::exit(1);
         return;
     }
+    if (quitting_)
+        return;   // a quit came while Open ran (during a box it showed): it decided already
     started_ = true;
 }
 

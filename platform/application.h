@@ -32,10 +32,12 @@ public:
     bool HandleMenu(const std::string& itemName, Integer index);
 
     // Runs the event loop: raises Open, then runs until Quit; raises Close once. Returns the
-    // exit status. SIGTERM, SIGHUP and SIGINT quit through Quit; the session manager's
-    // commit-data request raises CommitData and the program goes on.
-    // A failure in Open is reported and the program quits without Close; so does a quit that
-    // comes before Open has finished (during a box that Open shows).
+    // exit status. SIGTERM, SIGHUP and SIGINT quit through Quit (SIGHUP and SIGINT not when
+    // the program was started with them ignored); the session manager's commit-data request
+    // raises CommitData and the program goes on.
+    // A failure in Open is reported and the program quits without Close, with status 1 however
+    // the report is dismissed; a quit that comes before Open has finished (during a box that
+    // Open shows) quits without Close too.
     int Run();
     void Quit();
     bool Quitting() const { return quitting_; }

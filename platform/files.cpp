@@ -1,7 +1,8 @@
 // Files and streams on POSIX. Streams work on the whole file in memory: the files the program
 // reads and writes are small, and it lets a read past the end give 0 without ever failing.
 // Every created file goes through a replacing write: a new file beside the old one, synced,
-// and renamed over it only when the stream is closed whole.
+// and renamed over it only when the stream is closed whole. A name that is a symbolic link is
+// written through: the file at the end of its chain is replaced, in its own folder.
 #include "platform/files.h"
 
 #include <dirent.h>
@@ -16,8 +17,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <exception>
+#include <fstream>
 #include <limits>
 #include <new>
 #include <system_error>
@@ -160,9 +163,22 @@ pid_t WriterOfSuffix(std::string_view suffix) {
 
 bool ProcessIsGone(pid_t pid) { return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH; }
 
+// A process id says whether a writer runs only inside one process-id namespace on one host: a
+// sandboxed or second copy of the program, or one on another host sharing the home folder over
+// the network, may be in the middle of its save. A leftover untouched for an hour is no save
+// under way.
+constexpr time_t kLeftoverAgeSeconds = 60 * 60;
+
+bool OldLeftover(const struct stat& st) {
+    const time_t now = std::time(nullptr);
+    return S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_mtime <= now &&
+           now - st.st_mtime >= kLeftoverAgeSeconds;
+}
+
 // Removes the temporary files of target that writers which no longer run left behind (a write
-// killed midway). Only regular files of exactly that form are removed, never through a link,
-// and never one whose writer still runs.
+// killed midway). Only regular files of exactly that form are removed, only the user's own,
+// only those left alone for an hour, never through a link, and never one whose writer still
+// runs here.
 void RemoveLeftovers(const fs::path& target) {
     const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
@@ -178,10 +194,12 @@ void RemoveLeftovers(const fs::path& target) {
         const std::string_view name = entry->d_name;
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
             continue;
-        if (!ProcessIsGone(WriterOfSuffix(name.substr(prefix.size()))))
+        const pid_t writer = WriterOfSuffix(name.substr(prefix.size()));
+        if (writer <= 0)
             continue;
         struct stat st {};
-        if (fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+        if (fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && OldLeftover(st) &&
+            ProcessIsGone(writer))
             gone.emplace_back(name);
     }
     for (const std::string& name : gone)
@@ -189,21 +207,76 @@ void RemoveLeftovers(const fs::path& target) {
     closedir(entries);   // closes folder too
 }
 
+// How many symbolic links a chain may have before it counts as a loop (the kernel's own limit
+// for one path).
+constexpr int kMaxLinkHops = 40;
+
+// The name that a replacing write of target replaces: target itself, or, when it is a symbolic
+// link, the name at the end of its chain of links, which need not exist yet (a dangling link
+// gets its target created). Returns 0 or an errno value: ELOOP for a loop (or a chain too long
+// to follow), EISDIR when the name is a folder.
+int FollowLinks(const fs::path& target, fs::path& end) {
+    fs::path current = target;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (lstat(current.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return errno;
+            end = current;   // nothing there yet: the write creates it
+            return 0;
+        }
+        if (S_ISDIR(st.st_mode))
+            return EISDIR;
+        if (!S_ISLNK(st.st_mode)) {
+            end = current;
+            return 0;
+        }
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(current, ec);
+        if (ec)
+            return ec.value();
+        // A relative link is read from the folder that holds it, as the kernel reads it.
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return ELOOP;
+}
+
+// The process's file-creation mask, read without changing it (umask() can only be read by
+// setting it, which would race with files created on other threads meanwhile).
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
+}
+
 // The new content of a file, kept in a temporary file beside the target until Commit renames
 // it over the target. Destroyed without a commit, it removes the temporary file and leaves the
 // old one as it was.
 class ReplacingFile {
 public:
-    // Creates the temporary file; returns nullptr and sets error when it cannot.
-    static std::unique_ptr<ReplacingFile> Create(const fs::path& target, const FileType* type,
-                                                 int& error) {
+    // Creates the temporary file; returns nullptr and sets error when it cannot. A target that is
+    // a symbolic link is written through unless followLinks is false: then the link itself is
+    // replaced by the new file.
+    static std::unique_ptr<ReplacingFile> Create(const fs::path& name, bool followLinks,
+                                                 const FileType* type, int& error) {
+        fs::path target = name;
+        if (followLinks) {
+            error = FollowLinks(name, target);
+            if (error != 0)
+                return nullptr;
+        }
         const fs::path folder = target.parent_path();
         RemoveLeftovers(target);
         for (int attempt = 0; attempt < 20; ++attempt) {
             const fs::path temp = folder / (TemporaryPrefix(target) + UniqueSuffix());
-            // O_EXCL and O_NOFOLLOW: a name planted in the folder is never written through.
+            // O_EXCL and O_NOFOLLOW: a name planted in the folder is never written through. The
+            // file is its owner's alone until the content is complete.
             const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                0666);
+                                S_IRUSR | S_IWUSR);
             if (fd >= 0) {
                 auto file = std::unique_ptr<ReplacingFile>(new ReplacingFile(target, temp, fd, type));
                 error = 0;
@@ -239,7 +312,7 @@ public:
                 return Fail(EIO);
             done += static_cast<std::size_t>(n);
         }
-        KeepModeOfOldFile();
+        SetMode();
         TagWithType();
         if (fsync(fd_) != 0)
             return Fail(errno);
@@ -250,8 +323,8 @@ public:
             unlink(temp_.c_str());
             return error;
         }
-        // rename replaces whatever the target name is, a symbolic link included, and never
-        // writes through it.
+        // rename replaces the name itself and never writes through a link: a link to be written
+        // through was followed when the file was created.
         if (rename(temp_.c_str(), target_.c_str()) != 0) {
             const int error = errno;
             unlink(temp_.c_str());
@@ -283,13 +356,16 @@ private:
         }
     }
 
-    // A file replaced keeps the permissions it had (a file the user made private stays so),
-    // but its owner can always read and write it: a file that could not be read stays so no
-    // longer than the next write.
-    void KeepModeOfOldFile() {
+    // A file replaced keeps its permission bits (a file the user made private or read-only
+    // stays so; set-id and sticky bits are not carried over), with owner read added: a file that
+    // could not be read stays so no longer than the next write. A new file gets what the umask
+    // leaves of 0666, owner read added.
+    void SetMode() {
         struct stat st {};
-        if (lstat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            fchmod(fd_, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
+        const mode_t base = lstat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+                                ? (st.st_mode & 0777)
+                                : (0666 & ~CurrentUmask());
+        fchmod(fd_, base | S_IRUSR);
     }
 
     // Linux has no type and creator codes; they go into user attributes where the file system
@@ -580,7 +656,7 @@ std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(std::string_view type
         return nullptr;
     }
     int error = 0;
-    auto file = ReplacingFile::Create(path_, FindFileType(type), error);
+    auto file = ReplacingFile::Create(path_, !NoFollow(), FindFileType(type), error);
     if (!file) {
         lastError_ = error;
         return nullptr;
@@ -595,7 +671,7 @@ std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() {
         return nullptr;
     }
     int error = 0;
-    auto file = ReplacingFile::Create(path_, nullptr, error);
+    auto file = ReplacingFile::Create(path_, !NoFollow(), nullptr, error);
     if (!file) {
         lastError_ = error;
         return nullptr;

@@ -39,9 +39,15 @@ public:
     bool CreateAsFolder();                       // creates missing parents too
     Integer LastErrorCode() const { return lastError_; }
 
-    // Creates the file anew. The new content is written to a temporary file beside it and
-    // renamed over the old one only when the stream is closed whole, so a crash or a full disk
-    // never leaves a cut or a missing file. type names a registered FileType (may be empty).
+    // Creates the file anew. The new content is written to a private temporary file beside it
+    // and renamed over the old one only when the stream is closed whole, so a crash or a full
+    // disk never leaves a cut or a missing file. A name that is a symbolic link (or a chain of
+    // them) is written through: the file it leads to is replaced in its own folder and the links
+    // stay; a dangling link gets its target created; a loop is an error (ELOOP). The new file
+    // keeps the old one's permission bits (0777 part) with owner read added; a new file gets
+    // 0666 less the umask, owner read added. Temporary files that earlier writes left beside the
+    // file are removed when they are the user's own, an hour old, and their writer is gone.
+    // type names a registered FileType (may be empty).
     std::unique_ptr<BinaryStream> CreateBinaryFile(std::string_view type);
     std::unique_ptr<TextOutputStream> CreateTextFile();
     // Opens an existing regular file for reading (nullptr when it cannot be opened, is a

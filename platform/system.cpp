@@ -12,6 +12,7 @@
 #include <memory>
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include "platform/errors.h"
 #include "platform/qt_internal.h"
@@ -51,12 +52,32 @@ std::string ClipboardText() {
 
 namespace {
 
+// The desktop's opener. What it opens belongs to the user, not to the program: it runs in a
+// session of its own, so that a signal meant for the program's terminal (Ctrl+C, the terminal
+// closing) never reaches the viewer, and when the program ends first, it is let go rather than
+// ended (QProcess would kill it and say so).
+class Opener final : public QProcess {
+public:
+    explicit Opener(QObject* parent) : QProcess(parent) {
+        setChildProcessModifier([] { ::setsid(); });
+    }
+    ~Opener() override {
+        if (state() != QProcess::NotRunning) {
+            // Nothing is told of it any more; QProcess then only closes its ends.
+            blockSignals(true);
+            setProcessState(QProcess::NotRunning);
+        }
+    }
+    Opener(const Opener&) = delete;
+    Opener& operator=(const Opener&) = delete;
+};
+
 // Runs the desktop's opener on one argument (a file's path or an address) and tells done how
 // it went (see LaunchFile). The opener's output goes where the program's goes, so that a
 // viewer that stays under it never blocks on a full pipe.
 void RunOpener(const QString& argument, std::function<void(bool)> done) {
     platform::EnsureReady();
-    auto* opener = new QProcess(QCoreApplication::instance());
+    auto* opener = new Opener(QCoreApplication::instance());
     opener->setProgram(QStringLiteral("xdg-open"));
     opener->setArguments({argument});
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -68,8 +89,8 @@ void RunOpener(const QString& argument, std::function<void(bool)> done) {
     };
     auto outcome = std::make_shared<Outcome>(Outcome{std::move(done)});
     auto tell = [outcome](bool opened) {
-        // An opener still running when the program ends is ended with it: that is no failure
-        // to report, and there is nothing left to report it in.
+        // An opener still running when the program ends is no failure to report, and there is
+        // nothing left to report it in.
         if (outcome->told || QCoreApplication::closingDown())
             return;
         outcome->told = true;
@@ -87,8 +108,9 @@ void RunOpener(const QString& argument, std::function<void(bool)> done) {
         opener->deleteLater();
         tell(false);
     });
-    // Still running: it waits for the application it started. It stays until it ends (or is
-    // ended with the program); nothing more is learnt from it.
+    // Still running: it waits for the application it started, or is that application. It runs
+    // on until it ends by itself, past the program's end if need be; nothing more is learnt
+    // from it.
     QTimer::singleShot(kLaunchGraceMs, opener, [tell] { tell(true); });
     opener->start();
 }

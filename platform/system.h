@@ -11,7 +11,9 @@ std::string ClipboardText();
 
 // Opens an address in the default browser, through the desktop's opener (xdg-open). Only an
 // absolute address (one with a scheme) is handed over. Whether the browser manages is its
-// business: nothing is reported.
+// business: nothing is reported. The opener runs in a session of its own and outlives the
+// program: signals meant for the program's terminal never reach it, and the program's end
+// leaves it running, silently.
 void ShowURL(const std::string& url);
 
 // How long the desktop's opener may run before a launch counts as done: some desktops' opener
@@ -23,6 +25,7 @@ constexpr int kLaunchGraceMs = 3000;
 // whether that worked: false when the opener cannot be started or ends with a failure (it exits
 // 3 when no application can open the file), true when it ends well or is still running after
 // kLaunchGraceMs. It is told from the event loop, or at once when the failure is known at once.
+// The opener runs in a session of its own and outlives the program, as for ShowURL.
 void LaunchFile(const std::string& path, std::function<void(bool opened)> done = {});
 
 // Whether the computer is online: any network interface that is up, not loopback, with an

@@ -1,7 +1,9 @@
 // Drives the real program the way a user would, for the memory check (tools/memcheck.sh): the
 // real start-up, a conversion typed into the Conversions window, every window opened from the
 // Windows menu (and Preferences from the Edit menu), something typed into each of its fields,
-// the window closed, and the program quit through File > Quit. Alerts are answered at once so
+// the window closed, Help > Open Help through the desktop's opener (tools/memcheck.sh puts a
+// stand-in first on PATH that stays running, as a viewer does), and the program quit through
+// File > Quit with that opener still running. Alerts are answered at once so
 // that no modal loop waits for a person. Not a test: it prints what it did and returns the
 // program's exit status, or 2 when a step could not be done.
 #include <QAction>
@@ -192,6 +194,12 @@ void Script() {
         Fail("Check For Latest Version could not be chosen");
     QTest::qWait(50);
 
+    // The manual, through the real launcher; the opener is still running at the quit below.
+    std::fprintf(stderr, "memcheck driver: Open Help\n");
+    if (!Choose(QStringLiteral("HelpOpenHelp")))
+        Fail("Open Help could not be chosen");
+    QTest::qWait(kLaunchGraceMs + 500);   // past the grace time: it counts as opened
+
     std::fprintf(stderr, "memcheck driver: quit\n");
     if (conversions)
         QApplication::setActiveWindow(conversions);
@@ -210,14 +218,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "memcheck driver: alert \"%s\"\n", request.message.c_str());
         return MessageDialog::Button::Cancel;
     });
-    // No request leaves the machine, whatever the preferences say, and no browser or viewer is
-    // started: addresses and files are only printed.
+    // No request leaves the machine, whatever the preferences say, and no browser is started:
+    // addresses are only printed. Files go to the desktop's opener, which memcheck.sh stands in
+    // for.
     SetOnlineOverride(false);
     SetURLRecorder([](const std::string& url) { std::fprintf(stderr, "memcheck driver: address %s\n", url.c_str()); });
-    SetLaunchRecorder([](const std::string& path) {
-        std::fprintf(stderr, "memcheck driver: file %s\n", path.c_str());
-        return false;
-    });
     int status = 1;
     Guarded([&] {
         InitFileTypes();
@@ -229,7 +234,6 @@ int main(int argc, char** argv) {
     SetDialogResponder(nullptr);
     SetOnlineOverride(std::nullopt);
     SetURLRecorder(nullptr);
-    SetLaunchRecorder(nullptr);
     PlatformShutdown();
     if (failures > 0)
         return 2;

@@ -4,6 +4,8 @@
 //   quit_helper start           the normal start
 //   quit_helper failing-start   a start that fails half-way (its menu bar has no File menu)
 //   quit_helper nohup           the normal start, SIGHUP ignored by whoever started it
+//   quit_helper ignoring        the normal start, SIGHUP, SIGINT and SIGTERM ignored by whoever
+//                               started it
 //
 // It prints one line per event on stdout: "opened" when App's Open has finished, "close" each
 // time App's Close runs, "dialog: <text>" when a box comes up (the box then stays up until the
@@ -11,7 +13,8 @@
 // reads commands on stdin, one a line: "commit" raises the session manager's commit-data
 // request (then prints "committed"), "help" chooses Help > Open Help (then prints "help"),
 // "get <address>" starts an HTTP request that stays running (then prints "requested"; its end
-// prints "request ended"), "ping" prints "pong" (the event loop is still running).
+// prints "request ended"), "ok" answers the box that is up, "ping" prints "pong" (the event loop
+// is still running).
 // HOME and the XDG folders come from the test, which points them at a temporary folder.
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -23,6 +26,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -53,6 +57,8 @@ protected:
     }
 };
 
+QEventLoop* boxUp = nullptr;   // the box waiting for an answer, if any
+
 void Command(const std::string& command) {
     if (command == "commit") {
         auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -74,6 +80,9 @@ void Command(const std::string& command) {
         socket->Get(command.substr(4));
         HTTPSocket::KeepUntilDone(std::move(socket));
         Say("requested");
+    } else if (command == "ok") {
+        if (boxUp)
+            boxUp->quit();
     } else if (command == "ping") {
         Say("pong");
     }
@@ -112,8 +121,12 @@ int main(int argc, char** argv) {
     // As started from a terminal in the foreground, whatever the test runner inherited.
     for (int signal : {SIGINT, SIGHUP, SIGTERM})
         std::signal(signal, SIG_DFL);
-    if (mode == "nohup")
+    if (mode == "nohup" || mode == "ignoring")
         std::signal(SIGHUP, SIG_IGN);
+    if (mode == "ignoring") {
+        std::signal(SIGINT, SIG_IGN);
+        std::signal(SIGTERM, SIG_IGN);
+    }
 
     PlatformInit(argc, argv);
     SetOnlineOverride(false);   // no update request leaves the machine
@@ -123,8 +136,10 @@ int main(int argc, char** argv) {
             if (c == '\n')
                 c = ' ';
         Say("dialog: " + text);
-        QEventLoop box;   // the box stays up until the program quits
+        QEventLoop box;   // the box stays up until it is answered or the program quits
+        QEventLoop* outer = std::exchange(boxUp, &box);
         box.exec();
+        boxUp = outer;
         return MessageDialog::Button::Cancel;
     });
 

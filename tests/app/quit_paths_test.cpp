@@ -1,7 +1,8 @@
 // Quitting through the real event loop, in a process of its own (tests/app/quit_helper.cpp):
 // a signal from the terminal or the session quits through the one path that runs Close once and
 // writes the preferences; the session manager's commit-data request writes them and leaves the
-// program running; a quit that comes before the start has finished writes nothing.
+// program running; a quit that comes before the start has finished writes nothing; what the
+// program opened in a viewer outlives it.
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,6 +26,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "tests/support/step.h"
 #include "tests/support/stub_opener.h"
 
 namespace {
@@ -32,7 +34,8 @@ namespace {
 constexpr qint64 kPrefsSize = 40410;   // the preferences file as Close writes it
 constexpr int kWaitMs = 30000;         // generous: the suite also runs under the sanitizers
 
-// One run of the helper with its own home folder.
+// One run of the helper with its own home folder, in a process group of its own as a shell
+// starts a job (so that the group can be signalled as a terminal does).
 class Run {
 public:
     explicit Run(const QString& mode) {
@@ -47,7 +50,7 @@ public:
         QFile::setPermissions(root.filePath("run"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         process_.setProcessEnvironment(env);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.setChildProcessModifier([] { ::setpgid(0, 0); });
         process_.start(QStringLiteral(QUIT_HELPER), {mode});
     }
     ~Run() {
@@ -80,6 +83,8 @@ public:
         return process_.state() == QProcess::Running;
     }
     void Signal(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
+    // As the terminal does: Ctrl+C, or the terminal closing, signals the whole foreground group.
+    void SignalGroup(int signal) { ::kill(-static_cast<pid_t>(process_.processId()), signal); }
     bool Finish() { return process_.waitForFinished(kWaitMs); }
     QProcess::ExitStatus ExitStatus() const { return process_.exitStatus(); }
     int ExitCode() const { return process_.exitCode(); }
@@ -87,6 +92,11 @@ public:
     QStringList Lines() {
         output_ += process_.readAllStandardOutput();
         return QString::fromUtf8(output_).split('\n', Qt::SkipEmptyParts);
+    }
+    // What the program printed on its standard error.
+    QString Errors() {
+        errors_ += process_.readAllStandardError();
+        return QString::fromUtf8(errors_);
     }
     QString PrefsPath() const { return home_.path() + "/config/Dimensa Preferences"; }
     qint64 PrefsSize() const {
@@ -112,7 +122,10 @@ private:
     QTemporaryDir home_;
     QProcess process_;
     QByteArray output_;
+    QByteArray errors_;
 };
+
+bool Alive(pid_t pid) { return ::kill(pid, 0) == 0; }
 
 // Sends the signal; the program ends normally, having run Close once, which wrote the file.
 void EndsThroughClose(Run& run, int signal) {
@@ -238,6 +251,17 @@ private slots:
         EndsThroughClose(run, SIGTERM);
     }
 
+    void terminateIsHandledEvenWhenIgnoredAtStart() {
+        // Started with every termination signal ignored: the terminal's signals stay ignored,
+        // but the session or service manager still ends the program, with its preferences saved.
+        Run run("ignoring");
+        QVERIFY(run.WaitFor("opened"));
+        run.SignalGroup(SIGINT);
+        run.SignalGroup(SIGHUP);
+        QVERIFY(run.StillRunning());
+        EndsThroughClose(run, SIGTERM);
+    }
+
     void commitDataWritesAndKeepsRunning() {
         Run run("start");
         QVERIFY(run.WaitFor("opened"));
@@ -252,17 +276,39 @@ private slots:
         EndsThroughClose(run, SIGTERM);
     }
 
-    void quitWhileTheViewerIsOpeningShowsNothing() {
-        // The desktop's opener is still at work (it waits for its viewer) when the session
-        // ends: it is ended with the program, which reports no failed launch on its way out.
+    // The viewer the user opened (here the desktop's opener, still at work: it waits for its
+    // viewer, or is the viewer) belongs to the user: however the program ends, it stays
+    // running, and the program says nothing about it on the way out.
+    void quitLeavesTheViewerRunning_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("group");   // sent to the program's process group, as a terminal does
+        QTest::newRow("the session ends (SIGTERM)") << int(SIGTERM) << false;
+        QTest::newRow("Ctrl+C in the terminal") << int(SIGINT) << true;
+        QTest::newRow("the terminal closes") << int(SIGHUP) << true;
+    }
+    void quitLeavesTheViewerRunning() {
+        QFETCH(int, signal);
+        QFETCH(bool, group);
         StubOpener opener("exec /bin/sleep 60");
         Run run("start");
         QVERIFY(run.WaitFor("opened"));
         run.Send("help");
         QVERIFY(run.WaitFor("help"));
         QTRY_VERIFY_WITH_TIMEOUT(opener.Given().endsWith("/dimensadocs.pdf\n"), kWaitMs);
-        EndsThroughClose(run, SIGTERM);
+        const pid_t viewer = opener.Pids().front();
+        if (group) {
+            run.SignalGroup(signal);
+            QVERIFY(run.Finish());
+            QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+            QCOMPARE(run.ExitCode(), 0);
+            QCOMPARE(run.Lines().count("close"), 1);
+            QCOMPARE(run.PrefsSize(), kPrefsSize);
+        } else {
+            STEP(EndsThroughClose(run, signal));
+        }
         QVERIFY(!run.WaitForPrefix("dialog:"));
+        QVERIFY2(!run.Errors().contains("QProcess"), qPrintable(run.Errors()));
+        QVERIFY(Alive(viewer));
     }
 
     // A request still running when the session ends holds nothing up: the program quits at once,
@@ -291,13 +337,28 @@ private slots:
         QVERIFY2(quitting.elapsed() < 3000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
     }
 
+    // A start that failed ends with status 1, whether the user dismisses its error box or the
+    // session ends while the box is up, and writes nothing.
+    void quitDuringAFailedStartWritesNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK pressed") << "ok";
+        QTest::newRow("the session ends (SIGTERM)") << "SIGTERM";
+        QTest::newRow("Ctrl+C in the terminal") << "SIGINT";
+        QTest::newRow("the terminal closes") << "SIGHUP";
+    }
     void quitDuringAFailedStartWritesNothing() {
-        // The failed start's error box is up when the session ends.
+        QFETCH(QString, how);
+        // The failed start's error box is up when the user or the session ends it.
         Run run("failing-start");
         QVERIFY(run.WaitForPrefix("dialog: An unexpected error occurred:"));
-        run.Signal(SIGTERM);
+        if (how == "ok")
+            run.Send("ok");
+        else
+            run.Signal(how == "SIGTERM" ? SIGTERM : how == "SIGINT" ? SIGINT : SIGHUP);
         QVERIFY(run.Finish());
         QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.ExitCode(), 1);
+        QVERIFY(run.Lines().contains("exit 1"));
         QVERIFY(!run.Lines().contains("opened"));
         QCOMPARE(run.Lines().count("close"), 0);
         QCOMPARE(run.PrefsSize(), qint64(-1));

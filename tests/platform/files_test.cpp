@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -25,6 +26,37 @@
 #include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Sets the entry's modification time the given number of minutes back (a link itself, not what
+// it points to).
+void Age(const fs::path& path, int minutes) {
+    timespec times[2] = {};
+    QVERIFY(clock_gettime(CLOCK_REALTIME, &times[0]) == 0);
+    times[0].tv_sec -= static_cast<time_t>(minutes) * 60;
+    times[1] = times[0];
+    QVERIFY(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0);
+}
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t(07777);
+}
+
+// Sets the process's umask for as long as it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : saved_(umask(mask)) {}
+    ~Umask() { umask(saved_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t saved_;
+};
+
+}  // namespace
 
 class FilesTest : public QObject {
     Q_OBJECT
@@ -45,7 +77,14 @@ private slots:
     void createInMissingFolderFails();
     void replacementKeepsPermissions_data();
     void replacementKeepsPermissions();
+    void newFileFollowsTheUmask_data();
+    void newFileFollowsTheUmask();
+    void temporaryFileIsPrivateWhileWritten();
+    void replacementWritesThroughLinks_data();
+    void replacementWritesThroughLinks();
     void replacementRemovesLeftoversOfDeadWriters();
+    void leftoverRemovedOnlyWhenOldOwnAndOrphaned_data();
+    void leftoverRemovedOnlyWhenOldOwnAndOrphaned();
     void openHoldsToTheSizeLimit();
 
     void textLines_data();
@@ -278,22 +317,26 @@ void FilesTest::createInMissingFolderFails() {
     QVERIFY(!FolderItem(root_ / "work").OpenAsBinaryFile());   // a folder is no file
 }
 
-// The old file's permission bits stay, except that the owner can always read and write the new
-// one: a file that could not be read must not stay unreadable for ever.
+// The new file gets the old one's permission bits (no set-id or sticky bit) with owner read
+// added: a file the program could not read heals, one the user made read-only stays so.
 void FilesTest::replacementKeepsPermissions_data() {
     QTest::addColumn<int>("oldMode");
     QTest::addColumn<int>("newMode");
     QTest::newRow("private") << 0600 << 0600;
     QTest::newRow("group-readable") << 0640 << 0640;
-    QTest::newRow("no access at all") << 0000 << 0600;
-    QTest::newRow("read-only") << 0444 << 0644;
+    QTest::newRow("everyone reads") << 0644 << 0644;
+    QTest::newRow("no access at all") << 0000 << 0400;
+    QTest::newRow("owner read only") << 0400 << 0400;
+    QTest::newRow("read-only") << 0444 << 0444;
     QTest::newRow("write-only") << 0200 << 0600;
     QTest::newRow("executable kept") << 0750 << 0750;
+    QTest::newRow("set-user-id dropped") << 04755 << 0755;
 }
 
 void FilesTest::replacementKeepsPermissions() {
     QFETCH(int, oldMode);
     QFETCH(int, newMode);
+    const Umask lax(0);
     const fs::path path = root_ / "work" / "private.bin";
     STEP(WriteBytes(path, "old"));
     QCOMPARE(chmod(path.c_str(), static_cast<mode_t>(oldMode)), 0);
@@ -301,10 +344,147 @@ void FilesTest::replacementKeepsPermissions() {
     QVERIFY(out);
     out->Write("new");
     QVERIFY(out->Close());
-    struct stat st {};
-    QVERIFY(stat(path.c_str(), &st) == 0);
-    QCOMPARE(st.st_mode & 07777, mode_t(newMode));
+    QCOMPARE(ModeOf(path), mode_t(newMode));
     QCOMPARE(ReadBytes(path), std::string("new"));
+}
+
+// A file made anew gets 0666 less the umask, with owner read added.
+void FilesTest::newFileFollowsTheUmask_data() {
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("newMode");
+    QTest::newRow("umask 022") << 0022 << 0644;
+    QTest::newRow("umask 077") << 0077 << 0600;
+    QTest::newRow("umask 000") << 0000 << 0666;
+    QTest::newRow("umask 277") << 0277 << 0400;
+    QTest::newRow("umask 777") << 0777 << 0400;
+}
+
+void FilesTest::newFileFollowsTheUmask() {
+    QFETCH(int, mask);
+    QFETCH(int, newMode);
+    const fs::path binary = root_ / "work" / "new.bin";
+    const fs::path text = root_ / "work" / "new.txt";
+    {
+        const Umask umask(static_cast<mode_t>(mask));
+        auto out = FolderItem(binary).CreateBinaryFile("");
+        QVERIFY(out);
+        out->Write("new");
+        QVERIFY(out->Close());
+        auto lines = FolderItem(text).CreateTextFile();
+        QVERIFY(lines);
+        lines->WriteLine("new");
+        QVERIFY(lines->Close());
+    }
+    QCOMPARE(ModeOf(binary), mode_t(newMode));
+    QCOMPARE(ModeOf(text), mode_t(newMode));
+    QCOMPARE(ReadBytes(binary), std::string("new"));
+}
+
+// While the new content is written, the temporary file beside the target is its owner's alone,
+// whatever the umask and however open the old file is.
+void FilesTest::temporaryFileIsPrivateWhileWritten() {
+    const Umask lax(0);
+    const fs::path folder = root_ / "work";
+    const fs::path path = folder / "Data.plist";
+    STEP(WriteBytes(path, "old"));
+    QCOMPARE(chmod(path.c_str(), 0644), 0);
+    auto out = FolderItem(path).CreateTextFile();
+    QVERIFY(out);
+    out->WriteLine("<plist>");
+    const QStringList entries = Entries(folder);
+    QCOMPARE(entries.size(), 2);
+    for (const QString& name : entries)
+        if (name != "Data.plist")
+            QCOMPARE(ModeOf(folder / name.toStdString()), mode_t(0600));
+    QVERIFY(out->Close());
+    QCOMPARE(ModeOf(path), mode_t(0644));
+}
+
+// A target that is a symbolic link (or a chain of them) is written through: the file it leads to
+// is replaced in its own folder, and every link stays as it was. A loop, or a file that cannot be
+// made where the link leads, is a write error that changes nothing.
+void FilesTest::replacementWritesThroughLinks_data() {
+    QTest::addColumn<QStringList>("links");    // "name>target" in the folder work; the first is written
+    QTest::addColumn<QString>("written");      // the file the new content lands in ("": none)
+    QTest::addColumn<bool>("text");            // through a text stream, else a binary one
+    QTest::newRow("link into another folder")
+        << QStringList{"Dimensa Preferences>../dotfiles/prefs"} << "dotfiles/prefs" << false;
+    QTest::newRow("absolute link, text file")
+        << QStringList{"Data.plist>@/dotfiles/prefs"} << "dotfiles/prefs" << true;
+    QTest::newRow("chain of two links")
+        << QStringList{"Dimensa Preferences>middle", "middle>../dotfiles/prefs"} << "dotfiles/prefs" << false;
+    QTest::newRow("link through a linked folder")
+        << QStringList{"Dimensa Preferences>linked/prefs", "linked>../dotfiles"} << "dotfiles/prefs" << false;
+    QTest::newRow("dangling link: its target is created")
+        << QStringList{"Dimensa Preferences>../dotfiles/not yet"} << "dotfiles/not yet" << false;
+    QTest::newRow("loop") << QStringList{"Dimensa Preferences>other", "other>Dimensa Preferences"} << ""
+                          << false;
+    QTest::newRow("link to itself") << QStringList{"Data.plist>Data.plist"} << "" << true;
+    QTest::newRow("target in a missing folder")
+        << QStringList{"Dimensa Preferences>../nowhere/prefs"} << "" << false;
+    QTest::newRow("target is a folder") << QStringList{"Dimensa Preferences>../dotfiles"} << "" << false;
+}
+
+void FilesTest::replacementWritesThroughLinks() {
+    QFETCH(QStringList, links);
+    QFETCH(QString, written);
+    QFETCH(bool, text);
+    const fs::path work = root_ / "work";
+    const fs::path dotfiles = root_ / "dotfiles";
+    STEP(WriteBytes(dotfiles / "prefs", "old"));
+    QCOMPARE(chmod((dotfiles / "prefs").c_str(), 0640), 0);
+    std::vector<std::pair<fs::path, fs::path>> made;
+    for (const QString& link : links) {
+        const QStringList parts = link.split('>');
+        fs::path target = parts[1].toStdString();
+        if (parts[1].startsWith('@'))
+            target = root_ / parts[1].mid(2).toStdString();
+        fs::create_symlink(target, work / parts[0].toStdString());
+        made.emplace_back(work / parts[0].toStdString(), target);
+    }
+    const QStringList before = Entries(work);
+    const QStringList dotfilesBefore = Entries(dotfiles);
+    FolderItem file(made.front().first);
+
+    bool closed = false;
+    if (text) {
+        auto out = file.CreateTextFile();
+        if (out) {
+            out->WriteLine("new");
+            closed = out->Close();
+        }
+    } else {
+        auto out = file.CreateBinaryFile("");
+        if (out) {
+            out->Write("new\n");
+            closed = out->Close();
+        }
+    }
+    QCOMPARE(closed, !written.isEmpty());
+    if (!closed)
+        QVERIFY(file.LastErrorCode() != 0);
+
+    // Every link is still the same link; no folder keeps anything of the write but its file.
+    for (const auto& [link, target] : made) {
+        QVERIFY2(fs::is_symlink(fs::symlink_status(link)), link.c_str());
+        QCOMPARE(fs::read_symlink(link), target);
+    }
+    QCOMPARE(Entries(work), before);
+    if (written.isEmpty()) {
+        QCOMPARE(ReadBytes(dotfiles / "prefs"), std::string("old"));
+        QCOMPARE(Entries(dotfiles), dotfilesBefore);
+        return;
+    }
+    QCOMPARE(ReadBytes(root_ / written.toStdString()), std::string("new\n"));
+    QCOMPARE(ReadBytes(made.front().first), std::string("new\n"));   // read through the link
+    if (written == "dotfiles/prefs") {
+        QCOMPARE(ModeOf(dotfiles / "prefs"), mode_t(0640));
+        QCOMPARE(Entries(dotfiles), dotfilesBefore);
+    } else {
+        QStringList created = dotfilesBefore + QStringList{"not yet"};
+        created.sort();
+        QCOMPARE(Entries(dotfiles), created);
+    }
 }
 
 // A write killed midway leaves its temporary file; the next write of the same target removes
@@ -331,6 +511,9 @@ void FilesTest::replacementRemovesLeftoversOfDeadWriters() {
     STEP(WriteBytes(folder / leftover2, "y"));
     for (const QString& name : kept)
         STEP(WriteBytes(folder / name.toStdString(), "keep"));
+    // All of them old enough: what keeps one is its name, its kind or its live writer.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        STEP(Age(entry.path(), 24 * 60));
     // A link in the form of a leftover is not followed, and a folder is not a leftover.
     STEP(WriteBytes(root_ / "outside", "outside"));
     const std::string link = ".Dimensa Preferences.new-" + dead + "-1-2";
@@ -360,6 +543,54 @@ void FilesTest::replacementRemovesLeftoversOfDeadWriters() {
     text->WriteLine("<plist>");
     QVERIFY(text->Close());
     QVERIFY(!fs::exists(folder / plistLeftover));
+}
+
+// A process id tells whether a writer runs only within one process-id namespace on one host: a
+// sandboxed or second copy of the program, or one on another host of a shared home, may be in
+// the middle of its save. So a leftover goes only when it is our own regular file, at least an
+// hour old, and its writer is not alive here.
+void FilesTest::leftoverRemovedOnlyWhenOldOwnAndOrphaned_data() {
+    QTest::addColumn<bool>("writerAlive");
+    QTest::addColumn<int>("minutesOld");
+    QTest::addColumn<bool>("othersFile");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("writer gone, just written") << false << 0 << false << false;
+    QTest::newRow("writer gone, 59 minutes old") << false << 59 << false << false;
+    QTest::newRow("writer gone, 61 minutes old") << false << 61 << false << true;
+    QTest::newRow("writer gone, a day old") << false << 24 * 60 << false << true;
+    QTest::newRow("writer alive, a day old") << true << 24 * 60 << false << false;
+    QTest::newRow("another user's, writer gone, a day old") << false << 24 * 60 << true << false;
+    QTest::newRow("dated in the future") << false << -24 * 60 << false << false;
+}
+
+void FilesTest::leftoverRemovedOnlyWhenOldOwnAndOrphaned() {
+    QFETCH(bool, writerAlive);
+    QFETCH(int, minutesOld);
+    QFETCH(bool, othersFile);
+    QFETCH(bool, removed);
+    const fs::path folder = root_ / "work";
+    const fs::path path = folder / "Dimensa Preferences";
+    STEP(WriteBytes(path, "old"));
+    const pid_t writer = writerAlive ? getppid() : DeadProcess();
+    const fs::path leftover = folder / (".Dimensa Preferences.new-" + std::to_string(writer) + "-0-42");
+    STEP(WriteBytes(leftover, "half a save"));
+    if (othersFile) {
+        // Only the superuser can give a file away; a folder open to all is where it could lie.
+        if (geteuid() != 0)
+            QSKIP("needs the superuser to make another user's file");
+        QCOMPARE(chmod(folder.c_str(), 0777), 0);
+        QCOMPARE(lchown(leftover.c_str(), 65534, 65534), 0);
+    }
+    STEP(Age(leftover, minutesOld));
+
+    auto out = FolderItem(path).CreateBinaryFile("");
+    QVERIFY(out);
+    out->Write("new");
+    QVERIFY(out->Close());
+    QCOMPARE(ReadBytes(path), std::string("new"));
+    QCOMPARE(!fs::exists(fs::symlink_status(leftover)), removed);
+    if (!removed)
+        QCOMPARE(ReadBytes(leftover), std::string("half a save"));
 }
 
 void FilesTest::openHoldsToTheSizeLimit() {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 #include "platform/application.h"
 #include "platform/system.h"
 #include "tests/support/stub_opener.h"
@@ -91,6 +93,34 @@ private slots:
         QCOMPARE(told, 1);
         if (!given.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(stub.Given()), given + "\n", 15000);
+    }
+
+    // The opener, and what it opens, runs in a session of its own: Ctrl+C in the program's
+    // terminal, or the terminal closing, reaches the program's process group, never the viewer.
+    void openerRunsInASessionOfItsOwn_data() {
+        QTest::addColumn<bool>("address");   // ShowURL, else LaunchFile
+        QTest::newRow("a file") << false;
+        QTest::newRow("a web page") << true;
+    }
+    void openerRunsInASessionOfItsOwn() {
+        QFETCH(bool, address);
+        StubOpener stub("exec /bin/sleep 60");
+        std::optional<bool> outcome;
+        if (address)
+            ShowURL("http://www.dimensa.example/software/dimensa.html");
+        else
+            LaunchFile("/tmp/manual.pdf", [&](bool ok) { outcome = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(!stub.Pids().isEmpty(), 15000);
+        const pid_t opener = stub.Pids().front();
+        QTRY_VERIFY_WITH_TIMEOUT(!stub.Given().isEmpty(), 15000);   // it runs the script now
+        QVERIFY(getsid(opener) != getsid(0));
+        QCOMPARE(getsid(opener), opener);    // the leader of its new session
+        QCOMPARE(getpgid(opener), opener);   // and of its own process group
+        if (!address) {
+            // Still running after a while: it has opened the file.
+            QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), kLaunchGraceMs + 15000);
+            QVERIFY(*outcome);
+        }
     }
 
     void addressesGoToTheOpener() {

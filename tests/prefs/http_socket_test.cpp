@@ -2,6 +2,7 @@
 // nothing outlives or outruns the socket.
 #include <QtTest>
 
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -346,7 +347,7 @@ void HttpSocketTest::downloadCreatesTheFolder() {
 }
 
 // A download replaces the file as every write of the program does: the owner can read the new
-// file whatever the old one's mode, the other bits are kept, and a leftover of a download
+// file whatever the old one's mode, the other bits are kept, and an old leftover of a download
 // killed midway is cleared.
 void HttpSocketTest::downloadIsAReplacingWrite() {
     QTemporaryDir dir;
@@ -354,7 +355,13 @@ void HttpSocketTest::downloadIsAReplacingWrite() {
     WriteFile(path, "old rates");
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadGroup));   // mode 040
     const pid_t dead = DeadProcess();
-    WriteFile(dir.filePath(".currencies.txt.new-" + QString::number(dead) + "-0-99"), "half a download");
+    const QString leftover = dir.filePath(".currencies.txt.new-" + QString::number(dead) + "-0-99");
+    WriteFile(leftover, "half a download");
+    const QDateTime twoHoursAgo = QDateTime::currentDateTime().addSecs(-2 * 60 * 60);
+    QFile aged(leftover);
+    QVERIFY(aged.open(QIODevice::ReadWrite));
+    QVERIFY(aged.setFileTime(twoHoursAgo, QFileDevice::FileModificationTime));
+    aged.close();
     TestServer server;
     server.response = TestServer::Response(200, "new rates");
     HTTPSocket socket;
@@ -365,7 +372,7 @@ void HttpSocketTest::downloadIsAReplacingWrite() {
     QCOMPARE(seen.downloads, 1);
     struct stat st {};
     QCOMPARE(stat(path.toLocal8Bit().constData(), &st), 0);
-    QCOMPARE(st.st_mode & 0777, mode_t(0640));
+    QCOMPARE(st.st_mode & 0777, mode_t(0440));
     QCOMPARE(FileText(path), std::string("new rates"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"currencies.txt"});
 }

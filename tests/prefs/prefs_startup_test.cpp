@@ -25,6 +25,7 @@ private slots:
     void storedSettingsAreReadAtStart();
     void unreadableFileStartsWithTheDefaults();
     void fileWithoutPermissionsIsReplacedReadable();
+    void linkedFileIsWrittenThrough();
 
 private:
     fs::path PrefsPath() const { return fs::path(app_->Home().toStdString()) / "config" / "Dimensa Preferences"; }
@@ -76,8 +77,8 @@ void PrefsStartupTest::unreadableFileStartsWithTheDefaults() {
 }
 
 // A file at mode 000: the start keeps the defaults (for anyone but the superuser, who reads it
-// anyway), and the quit replaces it with the current settings in a file its owner can read, so a
-// change made in the Preferences window survives the next start.
+// anyway), and the quit replaces it with the current settings in a file its owner can read (and
+// nothing more), so a change made in the Preferences window survives the next start.
 void PrefsStartupTest::fileWithoutPermissionsIsReplacedReadable() {
     STEP(WriteBytes(PrefsPath(), std::string(40410, '\0')));
     QCOMPARE(chmod(PrefsPath().c_str(), 0), 0);
@@ -95,7 +96,7 @@ void PrefsStartupTest::fileWithoutPermissionsIsReplacedReadable() {
 
     struct stat st {};
     QCOMPARE(stat(PrefsPath().c_str(), &st), 0);
-    QCOMPARE(st.st_mode & 0600, mode_t(0600));
+    QCOMPARE(st.st_mode & 07777, mode_t(0400));
     const std::string written = ReadBytes(PrefsPath());
     QCOMPARE(written.size(), std::size_t{40410});
     QCOMPARE(written.substr(402, 4), std::string("\x00\x00\x11\xF0", 4));
@@ -105,6 +106,29 @@ void PrefsStartupTest::fileWithoutPermissionsIsReplacedReadable() {
     app_->app().noUpdateCheck = false;
     app_->app().ReadPrefs();
     QVERIFY(app_->app().noUpdateCheck);
+    QVERIFY(app_->messages.empty());
+}
+
+// A preferences file kept as a link into a folder of dotfiles: the quit writes the file the link
+// leads to, and the link stays, so the next sync of that folder carries the change.
+void PrefsStartupTest::linkedFileIsWrittenThrough() {
+    const fs::path dotfiles = fs::path(app_->Home().toStdString()) / "dotfiles";
+    const fs::path stored = dotfiles / "Dimensa Preferences";
+    STEP(WriteBytes(stored, std::string(40410, '\0')));
+    fs::create_directories(PrefsPath().parent_path());
+    fs::create_symlink(stored, PrefsPath());
+    app_->Open();
+    QCOMPARE(app_->app().noUpdateCheck, false);
+    app_->app().noUpdateCheck = true;
+    app_->app().RaiseClose();
+
+    QVERIFY(fs::is_symlink(fs::symlink_status(PrefsPath())));
+    QCOMPARE(fs::read_symlink(PrefsPath()), stored);
+    const std::string written = ReadBytes(stored);
+    QCOMPARE(written.size(), std::size_t{40410});
+    QCOMPARE(written.substr(402, 4), std::string("\x00\x00\x11\xF0", 4));
+    QCOMPARE(Entries(dotfiles), QStringList{"Dimensa Preferences"});
+    QCOMPARE(Entries(PrefsPath().parent_path()), QStringList{"Dimensa Preferences"});
     QVERIFY(app_->messages.empty());
 }
 

@@ -3,10 +3,12 @@
 //   StubOpener opener("exit 3");     // an opener that records what it was given, then exits 3
 //   StubOpener none(nullptr);        // no opener on PATH at all
 //   opener.Given()                   // the arguments it was started with, one a line
+//   opener.Pids()                    // the process id of each run of it
 //
 // The script's last line is the given shell text ("exit 0", "exec /bin/sleep 60", ...). PATH
 // holds only the stub's folder while the object lives, so the machine's own opener is never
-// found; it is given back when the object goes.
+// found; it is given back when the object goes. A run of the opener still running then (one that
+// waits for its viewer, which the program leaves running) is ended by its process id.
 #pragma once
 
 #include <QByteArray>
@@ -14,7 +16,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QList>
+
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/types.h>
 
 class StubOpener {
 public:
@@ -22,7 +29,8 @@ public:
         if (lastLine) {
             QFile script(dir_.filePath("xdg-open"));
             if (script.open(QIODevice::WriteOnly)) {
-                script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + RecordPath().toUtf8() + "'\n" +
+                script.write("#!/bin/sh\necho $$ >> '" + dir_.filePath("pids").toUtf8() + "'\n" +
+                             "printf '%s\\n' \"$@\" >> '" + RecordPath().toUtf8() + "'\n" +
                              QByteArray(lastLine) + "\n");
                 script.close();
                 script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -30,7 +38,12 @@ public:
         }
         setenv("PATH", dir_.path().toUtf8().constData(), 1);
     }
-    ~StubOpener() { setenv("PATH", oldPath_.constData(), 1); }
+    ~StubOpener() {
+        setenv("PATH", oldPath_.constData(), 1);
+        for (pid_t pid : Pids())
+            if (StillOurs(pid))
+                ::kill(pid, SIGKILL);
+    }
     StubOpener(const StubOpener&) = delete;
     StubOpener& operator=(const StubOpener&) = delete;
 
@@ -40,7 +53,27 @@ public:
         return record.open(QIODevice::ReadOnly) ? record.readAll() : QByteArray();
     }
 
+    // The process id of each run, in the order they started; empty until one has run.
+    QList<pid_t> Pids() const {
+        QList<pid_t> pids;
+        QFile record(dir_.filePath("pids"));
+        if (record.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : record.readAll().split('\n'))
+                if (!line.isEmpty())
+                    pids.append(static_cast<pid_t>(line.toLong()));
+        return pids;
+    }
+
 private:
+    // The run is still the stub script, or the sleep it became (not a process that got its id
+    // since).
+    bool StillOurs(pid_t pid) const {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray command = cmdline.readAll();
+        return command.startsWith("/bin/sleep") || command.contains(dir_.path().toUtf8());
+    }
     QString RecordPath() const { return dir_.filePath("given"); }
 
     QTemporaryDir dir_;
