@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/http_reply.h"
 
 namespace {
 
@@ -36,6 +37,17 @@ namespace {
 std::set<HTTPSocket*>& Kept() {
     static auto* kept = new std::set<HTTPSocket*>;
     return *kept;
+}
+
+Integer CodeFor(HttpReplyReader::Failure failure) {
+    switch (failure) {
+    case HttpReplyReader::Failure::CutShort:
+        return HTTPSocket::ErrorConnectionLost;
+    case HttpReplyReader::Failure::TooLarge:
+        return HTTPSocket::ErrorTooLarge;
+    default:
+        return HTTPSocket::ErrorNetwork;
+    }
 }
 
 Integer CodeFor(QAbstractSocket::SocketError error) {
@@ -54,7 +66,7 @@ Integer CodeFor(QAbstractSocket::SocketError error) {
 
 // Saves a downloaded body through the replacing write of the file layer, creating the folder
 // when missing: the old file is replaced only by a complete, synced new one.
-bool SaveReplacing(const FolderItem& file, const QByteArray& content) {
+bool SaveReplacing(const FolderItem& file, const std::string& content) {
     FolderItem folder = file.Parent();
     if (!folder.Directory() && !folder.CreateAsFolder())
         return false;
@@ -62,274 +74,9 @@ bool SaveReplacing(const FolderItem& file, const QByteArray& content) {
     auto out = target.CreateBinaryFile("");
     if (!out)
         return false;
-    out->Write(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+    out->Write(content);
     return out->Close();
 }
-
-// An HTTP/1.x reply read from the bytes as they arrive. Every byte is counted: the status line
-// and headers together against headLimit, the body against bodyLimit. Nothing is kept beyond
-// those limits, so a hostile server costs at most their sum in memory.
-class ReplyParser {
-public:
-    enum class State { Head, Body, Done, Failed };
-
-    ReplyParser(qint64 headLimit, qint64 bodyLimit) : headLimit_(headLimit), bodyLimit_(bodyLimit) {}
-
-    State state() const { return state_; }
-    Integer error() const { return error_; }
-    int status() const { return status_; }
-    const HTTPSocket::Headers& headers() const { return headers_; }
-    const QByteArray& body() const { return body_; }
-
-    // Takes the next bytes of the stream.
-    void Feed(QByteArray bytes) {
-        while (!bytes.isEmpty() && (state_ == State::Head || state_ == State::Body)) {
-            if (state_ == State::Head)
-                bytes = FeedHead(bytes);
-            else
-                bytes = FeedBody(bytes);
-        }
-    }
-
-    // The server closed the connection: a body that runs to the close ends here; anything else
-    // was cut short.
-    void Closed() {
-        if (state_ == State::Body && mode_ == Mode::UntilClose)
-            state_ = State::Done;
-        else if (state_ == State::Head || state_ == State::Body)
-            Fail(HTTPSocket::ErrorConnectionLost);
-    }
-
-private:
-    enum class Mode { Length, Chunked, UntilClose };
-    enum class Chunk { Size, Data, DataEnd, Trailer };
-
-    void Fail(Integer code) {
-        state_ = State::Failed;
-        error_ = code;
-        body_.clear();
-    }
-
-    void AddToBody(const QByteArray& bytes) {
-        if (body_.size() + bytes.size() > bodyLimit_) {
-            Fail(HTTPSocket::ErrorTooLarge);
-            return;
-        }
-        body_ += bytes;
-    }
-
-    // Reads up to the blank line that ends the head; returns the bytes after it.
-    QByteArray FeedHead(const QByteArray& bytes) {
-        const qsizetype before = head_.size();
-        // Nothing beyond the limit is kept (4 more, to see an end that straddles it).
-        const qint64 room = headLimit_ - headBytes_ - before + 4;
-        head_ += bytes.left(std::max<qint64>(room, 0));
-        qsizetype end = head_.indexOf("\r\n\r\n");
-        qsizetype length = 4;
-        const qsizetype lf = head_.indexOf("\n\n");
-        if (lf >= 0 && (end < 0 || lf < end)) {
-            end = lf;
-            length = 2;
-        }
-        if (end < 0) {
-            if (headBytes_ + head_.size() > headLimit_)
-                Fail(HTTPSocket::ErrorTooLarge);
-            return {};
-        }
-        const qsizetype consumed = end + length;   // beyond what came before: it was searched
-        headBytes_ += consumed;
-        if (headBytes_ > headLimit_) {
-            Fail(HTTPSocket::ErrorTooLarge);
-            return {};
-        }
-        const QByteArray head = head_.left(end);
-        head_.clear();
-        ParseHead(head);
-        return bytes.mid(consumed - before);
-    }
-
-    void ParseHead(const QByteArray& head) {
-        QList<QByteArray> lines = head.split('\n');
-        const QByteArray statusLine = lines.value(0).trimmed();
-        // "HTTP/1.x 200 Reason"
-        if (!statusLine.startsWith("HTTP/1.") || statusLine.size() < 12 || statusLine[8] != ' ') {
-            Fail(HTTPSocket::ErrorNetwork);
-            return;
-        }
-        bool ok = false;
-        const int status = statusLine.mid(9, 3).toInt(&ok);
-        if (!ok || status < 100 || status > 999 || (statusLine.size() > 12 && statusLine[12] != ' ')) {
-            Fail(HTTPSocket::ErrorNetwork);
-            return;
-        }
-        if (status >= 100 && status < 200) {
-            if (status == 101)
-                Fail(HTTPSocket::ErrorNetwork);   // no protocol switch was asked for
-            return;                               // an interim reply: the real one follows
-        }
-        status_ = status;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
-            const qsizetype colon = line.indexOf(':');
-            if (colon <= 0)
-                continue;
-            const std::string name = line.left(colon).trimmed().toStdString();
-            const std::string value = line.mid(colon + 1).trimmed().toStdString();
-            auto [it, inserted] = headers_.emplace(name, value);
-            if (!inserted)
-                it->second += ", " + value;
-        }
-        StartBody();
-    }
-
-    // The header's value whatever the case of its name, or nothing.
-    std::optional<QByteArray> Header(const char* name) const {
-        for (const auto& [key, value] : headers_)
-            if (QByteArray::fromStdString(key).compare(name, Qt::CaseInsensitive) == 0)
-                return QByteArray::fromStdString(value);
-        return std::nullopt;
-    }
-
-    void StartBody() {
-        state_ = State::Body;
-        if (status_ == 204 || status_ == 304) {
-            state_ = State::Done;
-            return;
-        }
-        if (const auto coding = Header("Transfer-Encoding")) {
-            if (!coding->toLower().trimmed().endsWith("chunked")) {
-                Fail(HTTPSocket::ErrorNetwork);
-                return;
-            }
-            mode_ = Mode::Chunked;
-            return;
-        }
-        if (const auto length = Header("Content-Length")) {
-            bool ok = false;
-            const qlonglong declared = length->trimmed().toLongLong(&ok);
-            if (!ok || declared < 0) {
-                Fail(HTTPSocket::ErrorNetwork);
-                return;
-            }
-            // A declared length beyond the limit ends the transfer before any of it is read.
-            if (declared > bodyLimit_) {
-                Fail(HTTPSocket::ErrorTooLarge);
-                return;
-            }
-            mode_ = Mode::Length;
-            remaining_ = declared;
-            if (remaining_ == 0)
-                state_ = State::Done;
-            return;
-        }
-        mode_ = Mode::UntilClose;
-    }
-
-    QByteArray FeedBody(const QByteArray& bytes) {
-        switch (mode_) {
-        case Mode::UntilClose:
-            AddToBody(bytes);
-            return {};
-        case Mode::Length: {
-            const QByteArray part = bytes.left(remaining_);
-            remaining_ -= part.size();
-            AddToBody(part);
-            if (state_ == State::Body && remaining_ == 0)
-                state_ = State::Done;
-            return {};   // anything after the declared length is not part of this reply
-        }
-        case Mode::Chunked:
-            return FeedChunked(bytes);
-        }
-        return {};
-    }
-
-    // One line of a chunked body's framing: a size line (held to 1 KiB) or a trailer (counted
-    // with the head against its limit). Nothing when the line is not complete yet.
-    std::optional<QByteArray> TakeLine(QByteArray& bytes, bool trailer) {
-        const qsizetype end = bytes.indexOf('\n');
-        const QByteArray part = end < 0 ? bytes : bytes.left(end);
-        bytes = end < 0 ? QByteArray() : bytes.mid(end + 1);
-        if (trailer)
-            headBytes_ += part.size() + 1;
-        if ((trailer && headBytes_ > headLimit_) || (!trailer && line_.size() + part.size() > 1024)) {
-            Fail(HTTPSocket::ErrorTooLarge);
-            return std::nullopt;
-        }
-        line_ += part;
-        if (end < 0)
-            return std::nullopt;
-        QByteArray line = line_.endsWith('\r') ? line_.chopped(1) : line_;
-        line_.clear();
-        return line;
-    }
-
-    QByteArray FeedChunked(QByteArray bytes) {
-        while (!bytes.isEmpty() && state_ == State::Body) {
-            switch (chunk_) {
-            case Chunk::Size: {
-                const auto line = TakeLine(bytes, false);
-                if (!line)
-                    break;
-                const qsizetype extension = line->indexOf(';');
-                const QByteArray digits = line->left(extension < 0 ? line->size() : extension).trimmed();
-                bool ok = false;
-                const qlonglong size = digits.size() <= 15 ? digits.toLongLong(&ok, 16) : -1;
-                if (!ok || size < 0) {
-                    Fail(HTTPSocket::ErrorNetwork);
-                    break;
-                }
-                if (size > bodyLimit_ - body_.size()) {
-                    Fail(HTTPSocket::ErrorTooLarge);
-                    break;
-                }
-                remaining_ = size;
-                chunk_ = size == 0 ? Chunk::Trailer : Chunk::Data;
-                break;
-            }
-            case Chunk::Data: {
-                const QByteArray part = bytes.left(remaining_);
-                bytes = bytes.mid(part.size());
-                remaining_ -= part.size();
-                AddToBody(part);
-                if (remaining_ == 0)
-                    chunk_ = Chunk::DataEnd;
-                break;
-            }
-            case Chunk::DataEnd: {
-                const auto line = TakeLine(bytes, false);
-                if (!line)
-                    break;
-                if (!line->isEmpty())
-                    Fail(HTTPSocket::ErrorNetwork);
-                chunk_ = Chunk::Size;
-                break;
-            }
-            case Chunk::Trailer: {
-                const auto line = TakeLine(bytes, true);
-                if (line && line->isEmpty())
-                    state_ = State::Done;
-                break;
-            }
-            }
-        }
-        return {};
-    }
-
-    qint64 headLimit_;
-    qint64 bodyLimit_;
-    State state_ = State::Head;
-    Integer error_ = 0;
-    QByteArray head_;         // the head read so far
-    qint64 headBytes_ = 0;    // bytes of the heads and trailers counted so far
-    int status_ = 0;
-    HTTPSocket::Headers headers_;
-    Mode mode_ = Mode::UntilClose;
-    Chunk chunk_ = Chunk::Size;
-    qint64 remaining_ = 0;
-    QByteArray line_;
-    QByteArray body_;
-};
 
 }  // namespace
 
@@ -342,14 +89,14 @@ struct HTTPSocket::Impl {
         Integer error = 0;   // 0: a page arrived
         Integer status = 0;
         Headers headers;
-        QByteArray content;
+        std::string content;
     };
 
     HTTPSocket& owner;
     QPointer<QTcpSocket> connection;
     QPointer<QTimer> timer;
     std::vector<QMetaObject::Connection> connections;
-    std::optional<ReplyParser> parser;
+    std::optional<HttpReplyReader> parser;
     QByteArray request;
     std::string url;
     std::optional<FolderItem> file;
@@ -361,6 +108,9 @@ struct HTTPSocket::Impl {
 
     void Start(const std::string& address, std::optional<FolderItem> target);
     void Stop();
+    void Feed(const QByteArray& bytes) {
+        parser->Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
     void ReadSome();
     void Closed();
     void Finish();
@@ -484,8 +234,8 @@ void HTTPSocket::Impl::Start(const std::string& address, std::optional<FolderIte
 // Feeds what has arrived to the parser; ends the request once the reply is whole or wrong.
 void HTTPSocket::Impl::ReadSome() {
     while (connection && parser && connection->bytesAvailable() > 0) {
-        parser->Feed(connection->read(64 * 1024));
-        if (parser->state() == ReplyParser::State::Done || parser->state() == ReplyParser::State::Failed) {
+        Feed(connection->read(64 * 1024));
+        if (parser->state() == HttpReplyReader::State::Done || parser->state() == HttpReplyReader::State::Failed) {
             Finish();   // last statement: the socket may be gone now
             return;
         }
@@ -498,10 +248,10 @@ void HTTPSocket::Impl::Closed() {
     if (!connection || !parser)
         return;
     const auto running = [this] {
-        return parser->state() == ReplyParser::State::Head || parser->state() == ReplyParser::State::Body;
+        return parser->state() == HttpReplyReader::State::Head || parser->state() == HttpReplyReader::State::Body;
     };
     while (running() && connection->bytesAvailable() > 0)
-        parser->Feed(connection->read(64 * 1024));
+        Feed(connection->read(64 * 1024));
     if (running())
         parser->Closed();
     Finish();   // last statement: the socket may be gone now
@@ -509,12 +259,12 @@ void HTTPSocket::Impl::Closed() {
 
 void HTTPSocket::Impl::Finish() {
     Outcome outcome;
-    if (parser->state() == ReplyParser::State::Done) {
+    if (parser->state() == HttpReplyReader::State::Done) {
         outcome.status = parser->status();
         outcome.headers = parser->headers();
         outcome.content = parser->body();
     } else {
-        outcome.error = parser->error();
+        outcome.error = CodeFor(parser->failure());
     }
     Deliver(std::move(outcome));
 }
@@ -549,7 +299,7 @@ void HTTPSocket::Impl::Deliver(Outcome outcome) {
             if (auto handler = self->DownloadComplete)
                 handler(*self, address, outcome.status, outcome.headers, *target);
         } else if (auto handler = self->PageReceived) {
-            handler(*self, address, outcome.status, outcome.headers, outcome.content.toStdString());
+            handler(*self, address, outcome.status, outcome.headers, outcome.content);
         }
     });
 
