@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/files.h"
@@ -71,6 +72,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Test seams, used by tests only. The addresses a host name resolves to, in the order given (an
+// empty list hands the name back to the resolver); and TLS support taken away, as on a machine
+// without it.
+void SetHostAddressesOverride(const std::string& host, const std::vector<std::string>& addresses);
+void SetTlsUnavailableOverride(bool unavailable);
 
 // An HTTP client as a non-visual control of a window (a window that downloads). It has no
 // widget; its record may carry a Port, which the addresses given to Get() make unneeded.
