@@ -33,6 +33,10 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <climits>
 #include <mutex>
 #include <optional>
@@ -61,6 +65,17 @@ std::map<std::string, std::vector<std::string>>& AddressOverrides() {
     static std::map<std::string, std::vector<std::string>> overrides;
     return overrides;
 }
+std::atomic<int>& LookupDelayMs() {
+    static std::atomic<int> delay{0};
+    return delay;
+}
+
+// Proxy lookups that have not returned yet.
+std::atomic<int>& LookupsRunning() {
+    static std::atomic<int> running{0};
+    return running;
+}
+
 bool& TlsOff() {
     static bool off = false;
     return off;
@@ -124,8 +139,12 @@ struct ProxyRelay {
 // Looks up the proxies for the address on a thread of its own. The thread is never waited for:
 // a lookup that hangs must not hold up a quit.
 void LookUpProxies(const QUrl& url, std::shared_ptr<ProxyRelay> relay) {
+    ++LookupsRunning();
     std::thread([url, relay = std::move(relay)] {
+        if (const int delay = LookupDelayMs())
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+        --LookupsRunning();
         const std::lock_guard lock(relay->mutex);
         if (relay->receiver)
             QMetaObject::invokeMethod(
@@ -595,6 +614,15 @@ void SetHostAddressesOverride(const std::string& host, const std::vector<std::st
 }
 
 void SetTlsUnavailableOverride(bool unavailable) { TlsOff() = unavailable; }
+
+void SetProxyLookupDelayOverride(int milliseconds) { LookupDelayMs() = milliseconds; }
+
+void EndAtOnceIfLookupHangs(int status) {
+    if (LookupsRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+}
 
 SocketControl::SocketControl(Window& owner) : Control(owner, nullptr) {}
 

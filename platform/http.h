@@ -73,11 +73,18 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The program's last step: when a proxy lookup is still running (a PAC script or WPAD that
+// hangs), the toolkit would wait for it on the way out, so the process ends here at once with
+// status. Returns when no lookup is running.
+void EndAtOnceIfLookupHangs(int status);
+
 // Test seams, used by tests only. The addresses a host name resolves to, in the order given (an
 // empty list hands the name back to the resolver); and TLS support taken away, as on a machine
 // without it.
 void SetHostAddressesOverride(const std::string& host, const std::vector<std::string>& addresses);
 void SetTlsUnavailableOverride(bool unavailable);
+// Every proxy lookup from now on takes this long, as one that hangs (0: as it comes).
+void SetProxyLookupDelayOverride(int milliseconds);
 
 // An HTTP client as a non-visual control of a window (a window that downloads). It has no
 // widget; its record may carry a Port, which the addresses given to Get() make unneeded.

@@ -291,6 +291,25 @@ private slots:
         QVERIFY2(quitting.elapsed() < 3000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
     }
 
+    // A proxy lookup that hangs (a PAC script or WPAD that never answers) holds up no quit: the
+    // program ends at once, through Close, and the request never ends in an event.
+    void quitDuringAHangingProxyLookupEndsAtOnce() {
+        Run run("start");
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("hang-proxy");
+        QVERIFY(run.WaitFor("proxy hangs"));
+        run.Send("get http://127.0.0.1:9/version/versionb.html");
+        QVERIFY(run.WaitFor("requested"));
+        QVERIFY(run.StillRunning());   // the lookup holds up nothing while the program runs
+        QElapsedTimer quitting;
+        quitting.start();
+        EndsThroughClose(run, SIGTERM);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(quitting.elapsed() < 3000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
+        QVERIFY(!run.Lines().contains("request ended"));
+    }
+
     void quitDuringAFailedStartWritesNothing() {
         // The failed start's error box is up when the session ends.
         Run run("failing-start");
