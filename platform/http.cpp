@@ -41,6 +41,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -138,19 +139,26 @@ struct ProxyRelay {
 
 // Looks up the proxies for the address on a thread of its own. The thread is never waited for:
 // a lookup that hangs must not hold up a quit.
-void LookUpProxies(const QUrl& url, std::shared_ptr<ProxyRelay> relay) {
+void LookUpProxies(const QUrl& url, const std::shared_ptr<ProxyRelay>& relay) {
     ++LookupsRunning();
-    std::thread([url, relay = std::move(relay)] {
-        if (const int delay = LookupDelayMs())
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-        QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+    try {
+        std::thread([url, relay] {
+            if (const int delay = LookupDelayMs())
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+            --LookupsRunning();
+            const std::lock_guard lock(relay->mutex);
+            if (relay->receiver)
+                QMetaObject::invokeMethod(
+                    relay->receiver, [deliver = relay->deliver, proxies = std::move(proxies)] { deliver(proxies); },
+                    Qt::QueuedConnection);
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the request goes on without a proxy.
         --LookupsRunning();
-        const std::lock_guard lock(relay->mutex);
-        if (relay->receiver)
-            QMetaObject::invokeMethod(
-                relay->receiver, [deliver = relay->deliver, proxies = std::move(proxies)] { deliver(proxies); },
-                Qt::QueuedConnection);
-    }).detach();
+        QMetaObject::invokeMethod(
+            relay->receiver, [deliver = relay->deliver] { deliver({}); }, Qt::QueuedConnection);
+    }
 }
 
 }  // namespace
@@ -232,11 +240,11 @@ void HTTPSocket::Impl::Stop() {
     relay.reset();
     if (scope) {
         for (QTimer* t : scope->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
-            t->disconnect();
+            t->disconnect(t);
             t->stop();
         }
         for (QAbstractSocket* s : scope->findChildren<QAbstractSocket*>(Qt::FindDirectChildrenOnly)) {
-            s->disconnect();
+            s->disconnect(s);
             s->abort();
         }
         scope->deleteLater();
@@ -253,7 +261,7 @@ void HTTPSocket::Impl::Stop() {
 
 // Reports a failure from the event loop, as every other outcome is, and only once.
 void HTTPSocket::Impl::ReportSoon(Integer code) {
-    timer->disconnect();
+    timer->disconnect(timer);
     QObject::connect(timer, &QTimer::timeout, timer, [this, ticket = Current(), code] {
         if (ticket.Holds(this))
             Fail(code);
@@ -452,7 +460,7 @@ void HTTPSocket::Impl::TryNextAddress() {
 // An address that failed: the next one starts at once; the last failure ends the request.
 void HTTPSocket::Impl::AttemptFailed(QAbstractSocket* attempt, QAbstractSocket::SocketError error) {
     lastError = CodeFor(error);
-    attempt->disconnect();
+    attempt->disconnect(attempt);
     attempt->abort();
     attempt->deleteLater();
     std::erase(attempts, attempt);
@@ -463,15 +471,15 @@ void HTTPSocket::Impl::AttemptFailed(QAbstractSocket* attempt, QAbstractSocket::
 // The first address to connect carries the request; the others are dropped.
 void HTTPSocket::Impl::Connected(QAbstractSocket* socket) {
     nextAddress->stop();
-    nextAddress->disconnect();
+    nextAddress->disconnect(nextAddress);
     for (const auto& other : attempts) {
         if (other && other != socket) {
-            other->disconnect();
+            other->disconnect(other);
             other->abort();
             other->deleteLater();
         }
     }
-    socket->disconnect();
+    socket->disconnect(socket);
     Carry(socket, true);
 }
 

@@ -7,6 +7,10 @@
 // cut off after TimeoutMs. Only http: and https: addresses are fetched. A request running when
 // the application object is destroyed (a quit) ends at once.
 //
+// A request goes the way the desktop's proxy settings give for its address (looked up off the
+// user-interface thread); without a proxy, every address of the host is tried in turn, the next
+// when one has not connected within a moment. Every request asks past any cache on the way.
+//
 // The object must stay alive until its reply or failure has been delivered; destroying it
 // earlier cancels the request and no event follows. A socket that nothing holds is handed to
 // KeepUntilDone(), which keeps it alive until its event has been handled and then deletes it.
