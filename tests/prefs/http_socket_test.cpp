@@ -110,6 +110,7 @@ private slots:
     void defaultTimeoutIsThirtySeconds();
     void throughTheDesktopProxy_data();
     void throughTheDesktopProxy();
+    void httpsTunnelsThroughTheProxy();
     void everyAddressOfTheHost_data();
     void everyAddressOfTheHost();
     void httpsWithoutTlsFailsAtOnce();
@@ -557,6 +558,23 @@ void HttpSocketTest::throughTheDesktopProxy() {
         else
             QVERIFY(head.contains("\r\n" + authorization + "\r\n"));
     }
+}
+
+// https: through an HTTP proxy is a tunnel: the proxy is asked to CONNECT to the server. (This
+// proxy cannot open one, so the request fails.)
+void HttpSocketTest::httpsTunnelsThroughTheProxy() {
+    TestServer proxy;
+    proxy.response = "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n";
+    const EnvironmentVariable httpsProxy("https_proxy", "http://" + proxy.Authority().toUtf8());
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get("https://127.0.0.1:" + std::to_string(RefusedPort()) + "/version/versionb.html");
+    QTRY_COMPARE_WITH_TIMEOUT(seen.Events(), 1, 10000);
+    QCOMPARE(seen.errors, 1);
+    QVERIFY(!proxy.requests.isEmpty());
+    for (const QByteArray& line : proxy.requests)   // the toolkit may ask again; never for a page
+        QVERIFY2(line.startsWith("CONNECT 127.0.0.1:"), line.constData());
 }
 
 // A host whose first address is dead: the next is tried after a moment and the reply arrives
