@@ -4,6 +4,7 @@
 #include "app/file_types.h"
 #include "app/menu_bar.h"
 #include "platform/errors.h"
+#include "platform/http.h"
 
 void InitFileTypes() { FileTypes::Initialize(); }
 
@@ -41,5 +42,6 @@ int RunDimensa(int argc, char** argv) {
         status = application->Run();
     });
     PlatformShutdown();
+    EndAtOnceIfLookupHangs(status);
     return status;
 }

@@ -1,17 +1,29 @@
 // The HTTP client: a plain HTTP/1.1 GET over one QTcpSocket (QSslSocket for https:), read by
-// our own bounded parser, so that every byte a server sends is counted: the status line and the
-// headers together against MaxHeaderBytes, the body against MaxBytes.
+// our own bounded reader (platform/http_reply.h), so that every byte a server sends is counted.
 //
-// Lifetime is the delicate part: a socket's signals, the transfer timer and the event handlers
-// may each outlive or destroy the HTTPSocket. So every Qt object a request uses is a child of
-// the application object (a quit ends a running request at once), our connections are cut
-// before a socket or timer is let go, Qt objects are only ever released with deleteLater()
-// (never inside their own signal), and after an event handler returns we look at the
-// HTTPSocket again only when a token says it still exists.
+// The way to the server is the one the desktop gives for the address: its proxy settings are
+// looked up on a worker thread (a PAC script or WPAD may block), and the request goes on from
+// the event loop. Without a proxy, or through an HTTP proxy for http:, we connect ourselves:
+// the name is resolved once and its addresses are tried in the resolver's order, the next one
+// started when the one before has not connected within a moment, and the first that connects
+// is kept. Through an HTTP proxy, http: is asked for in the absolute form and https: tunnels
+// with CONNECT; a SOCKS proxy is left to the socket.
+//
+// Lifetime is the delicate part: a socket's signals, the timers, the lookups and the event
+// handlers may each outlive or destroy the HTTPSocket. So every Qt object of a request is a
+// child of one scope object under the application object (a quit ends a running request at
+// once), our connections are cut before anything is let go, Qt objects are only ever released
+// with deleteLater() (never inside their own signal), callbacks that arrive later first check
+// that their request is still the running one, and after an event handler returns we look at
+// the HTTPSocket again only when a token says it still exists.
 #include "platform/http.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -21,14 +33,25 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <climits>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/http_reply.h"
 
 namespace {
+
+// How long an address has to connect before the next one is tried alongside it.
+constexpr int kNextAddressMs = 250;
 
 // Sockets handed over by KeepUntilDone(), held here until their request has been handled. Never
 // destroyed: a socket whose request is still running when the program ends stays reachable, and
@@ -36,6 +59,35 @@ namespace {
 std::set<HTTPSocket*>& Kept() {
     static auto* kept = new std::set<HTTPSocket*>;
     return *kept;
+}
+
+// Test seams.
+std::map<std::string, std::vector<std::string>>& AddressOverrides() {
+    static std::map<std::string, std::vector<std::string>> overrides;
+    return overrides;
+}
+std::atomic<int>& LookupDelayMs() {
+    static std::atomic<int> delay{0};
+    return delay;
+}
+
+// Proxy lookups that have not returned yet.
+std::atomic<int>& LookupsRunning() {
+    static std::atomic<int> running{0};
+    return running;
+}
+
+bool& TlsOff() {
+    static bool off = false;
+    return off;
+}
+
+bool TlsAvailable() {
+#if QT_CONFIG(ssl)
+    return !TlsOff() && QSslSocket::supportsSsl();
+#else
+    return false;
+#endif
 }
 
 Integer CodeFor(QAbstractSocket::SocketError error) {
@@ -52,9 +104,20 @@ Integer CodeFor(QAbstractSocket::SocketError error) {
     }
 }
 
+Integer CodeFor(HttpReplyReader::Failure failure) {
+    switch (failure) {
+    case HttpReplyReader::Failure::CutShort:
+        return HTTPSocket::ErrorConnectionLost;
+    case HttpReplyReader::Failure::TooLarge:
+        return HTTPSocket::ErrorTooLarge;
+    default:
+        return HTTPSocket::ErrorNetwork;
+    }
+}
+
 // Saves a downloaded body through the replacing write of the file layer, creating the folder
 // when missing: the old file is replaced only by a complete, synced new one.
-bool SaveReplacing(const FolderItem& file, const QByteArray& content) {
+bool SaveReplacing(const FolderItem& file, const std::string& content) {
     FolderItem folder = file.Parent();
     if (!folder.Directory() && !folder.CreateAsFolder())
         return false;
@@ -62,274 +125,41 @@ bool SaveReplacing(const FolderItem& file, const QByteArray& content) {
     auto out = target.CreateBinaryFile("");
     if (!out)
         return false;
-    out->Write(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+    out->Write(content);
     return out->Close();
 }
 
-// An HTTP/1.x reply read from the bytes as they arrive. Every byte is counted: the status line
-// and headers together against headLimit, the body against bodyLimit. Nothing is kept beyond
-// those limits, so a hostile server costs at most their sum in memory.
-class ReplyParser {
-public:
-    enum class State { Head, Body, Done, Failed };
-
-    ReplyParser(qint64 headLimit, qint64 bodyLimit) : headLimit_(headLimit), bodyLimit_(bodyLimit) {}
-
-    State state() const { return state_; }
-    Integer error() const { return error_; }
-    int status() const { return status_; }
-    const HTTPSocket::Headers& headers() const { return headers_; }
-    const QByteArray& body() const { return body_; }
-
-    // Takes the next bytes of the stream.
-    void Feed(QByteArray bytes) {
-        while (!bytes.isEmpty() && (state_ == State::Head || state_ == State::Body)) {
-            if (state_ == State::Head)
-                bytes = FeedHead(bytes);
-            else
-                bytes = FeedBody(bytes);
-        }
-    }
-
-    // The server closed the connection: a body that runs to the close ends here; anything else
-    // was cut short.
-    void Closed() {
-        if (state_ == State::Body && mode_ == Mode::UntilClose)
-            state_ = State::Done;
-        else if (state_ == State::Head || state_ == State::Body)
-            Fail(HTTPSocket::ErrorConnectionLost);
-    }
-
-private:
-    enum class Mode { Length, Chunked, UntilClose };
-    enum class Chunk { Size, Data, DataEnd, Trailer };
-
-    void Fail(Integer code) {
-        state_ = State::Failed;
-        error_ = code;
-        body_.clear();
-    }
-
-    void AddToBody(const QByteArray& bytes) {
-        if (body_.size() + bytes.size() > bodyLimit_) {
-            Fail(HTTPSocket::ErrorTooLarge);
-            return;
-        }
-        body_ += bytes;
-    }
-
-    // Reads up to the blank line that ends the head; returns the bytes after it.
-    QByteArray FeedHead(const QByteArray& bytes) {
-        const qsizetype before = head_.size();
-        // Nothing beyond the limit is kept (4 more, to see an end that straddles it).
-        const qint64 room = headLimit_ - headBytes_ - before + 4;
-        head_ += bytes.left(std::max<qint64>(room, 0));
-        qsizetype end = head_.indexOf("\r\n\r\n");
-        qsizetype length = 4;
-        const qsizetype lf = head_.indexOf("\n\n");
-        if (lf >= 0 && (end < 0 || lf < end)) {
-            end = lf;
-            length = 2;
-        }
-        if (end < 0) {
-            if (headBytes_ + head_.size() > headLimit_)
-                Fail(HTTPSocket::ErrorTooLarge);
-            return {};
-        }
-        const qsizetype consumed = end + length;   // beyond what came before: it was searched
-        headBytes_ += consumed;
-        if (headBytes_ > headLimit_) {
-            Fail(HTTPSocket::ErrorTooLarge);
-            return {};
-        }
-        const QByteArray head = head_.left(end);
-        head_.clear();
-        ParseHead(head);
-        return bytes.mid(consumed - before);
-    }
-
-    void ParseHead(const QByteArray& head) {
-        QList<QByteArray> lines = head.split('\n');
-        const QByteArray statusLine = lines.value(0).trimmed();
-        // "HTTP/1.x 200 Reason"
-        if (!statusLine.startsWith("HTTP/1.") || statusLine.size() < 12 || statusLine[8] != ' ') {
-            Fail(HTTPSocket::ErrorNetwork);
-            return;
-        }
-        bool ok = false;
-        const int status = statusLine.mid(9, 3).toInt(&ok);
-        if (!ok || status < 100 || status > 999 || (statusLine.size() > 12 && statusLine[12] != ' ')) {
-            Fail(HTTPSocket::ErrorNetwork);
-            return;
-        }
-        if (status >= 100 && status < 200) {
-            if (status == 101)
-                Fail(HTTPSocket::ErrorNetwork);   // no protocol switch was asked for
-            return;                               // an interim reply: the real one follows
-        }
-        status_ = status;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
-            const qsizetype colon = line.indexOf(':');
-            if (colon <= 0)
-                continue;
-            const std::string name = line.left(colon).trimmed().toStdString();
-            const std::string value = line.mid(colon + 1).trimmed().toStdString();
-            auto [it, inserted] = headers_.emplace(name, value);
-            if (!inserted)
-                it->second += ", " + value;
-        }
-        StartBody();
-    }
-
-    // The header's value whatever the case of its name, or nothing.
-    std::optional<QByteArray> Header(const char* name) const {
-        for (const auto& [key, value] : headers_)
-            if (QByteArray::fromStdString(key).compare(name, Qt::CaseInsensitive) == 0)
-                return QByteArray::fromStdString(value);
-        return std::nullopt;
-    }
-
-    void StartBody() {
-        state_ = State::Body;
-        if (status_ == 204 || status_ == 304) {
-            state_ = State::Done;
-            return;
-        }
-        if (const auto coding = Header("Transfer-Encoding")) {
-            if (!coding->toLower().trimmed().endsWith("chunked")) {
-                Fail(HTTPSocket::ErrorNetwork);
-                return;
-            }
-            mode_ = Mode::Chunked;
-            return;
-        }
-        if (const auto length = Header("Content-Length")) {
-            bool ok = false;
-            const qlonglong declared = length->trimmed().toLongLong(&ok);
-            if (!ok || declared < 0) {
-                Fail(HTTPSocket::ErrorNetwork);
-                return;
-            }
-            // A declared length beyond the limit ends the transfer before any of it is read.
-            if (declared > bodyLimit_) {
-                Fail(HTTPSocket::ErrorTooLarge);
-                return;
-            }
-            mode_ = Mode::Length;
-            remaining_ = declared;
-            if (remaining_ == 0)
-                state_ = State::Done;
-            return;
-        }
-        mode_ = Mode::UntilClose;
-    }
-
-    QByteArray FeedBody(const QByteArray& bytes) {
-        switch (mode_) {
-        case Mode::UntilClose:
-            AddToBody(bytes);
-            return {};
-        case Mode::Length: {
-            const QByteArray part = bytes.left(remaining_);
-            remaining_ -= part.size();
-            AddToBody(part);
-            if (state_ == State::Body && remaining_ == 0)
-                state_ = State::Done;
-            return {};   // anything after the declared length is not part of this reply
-        }
-        case Mode::Chunked:
-            return FeedChunked(bytes);
-        }
-        return {};
-    }
-
-    // One line of a chunked body's framing: a size line (held to 1 KiB) or a trailer (counted
-    // with the head against its limit). Nothing when the line is not complete yet.
-    std::optional<QByteArray> TakeLine(QByteArray& bytes, bool trailer) {
-        const qsizetype end = bytes.indexOf('\n');
-        const QByteArray part = end < 0 ? bytes : bytes.left(end);
-        bytes = end < 0 ? QByteArray() : bytes.mid(end + 1);
-        if (trailer)
-            headBytes_ += part.size() + 1;
-        if ((trailer && headBytes_ > headLimit_) || (!trailer && line_.size() + part.size() > 1024)) {
-            Fail(HTTPSocket::ErrorTooLarge);
-            return std::nullopt;
-        }
-        line_ += part;
-        if (end < 0)
-            return std::nullopt;
-        QByteArray line = line_.endsWith('\r') ? line_.chopped(1) : line_;
-        line_.clear();
-        return line;
-    }
-
-    QByteArray FeedChunked(QByteArray bytes) {
-        while (!bytes.isEmpty() && state_ == State::Body) {
-            switch (chunk_) {
-            case Chunk::Size: {
-                const auto line = TakeLine(bytes, false);
-                if (!line)
-                    break;
-                const qsizetype extension = line->indexOf(';');
-                const QByteArray digits = line->left(extension < 0 ? line->size() : extension).trimmed();
-                bool ok = false;
-                const qlonglong size = digits.size() <= 15 ? digits.toLongLong(&ok, 16) : -1;
-                if (!ok || size < 0) {
-                    Fail(HTTPSocket::ErrorNetwork);
-                    break;
-                }
-                if (size > bodyLimit_ - body_.size()) {
-                    Fail(HTTPSocket::ErrorTooLarge);
-                    break;
-                }
-                remaining_ = size;
-                chunk_ = size == 0 ? Chunk::Trailer : Chunk::Data;
-                break;
-            }
-            case Chunk::Data: {
-                const QByteArray part = bytes.left(remaining_);
-                bytes = bytes.mid(part.size());
-                remaining_ -= part.size();
-                AddToBody(part);
-                if (remaining_ == 0)
-                    chunk_ = Chunk::DataEnd;
-                break;
-            }
-            case Chunk::DataEnd: {
-                const auto line = TakeLine(bytes, false);
-                if (!line)
-                    break;
-                if (!line->isEmpty())
-                    Fail(HTTPSocket::ErrorNetwork);
-                chunk_ = Chunk::Size;
-                break;
-            }
-            case Chunk::Trailer: {
-                const auto line = TakeLine(bytes, true);
-                if (line && line->isEmpty())
-                    state_ = State::Done;
-                break;
-            }
-            }
-        }
-        return {};
-    }
-
-    qint64 headLimit_;
-    qint64 bodyLimit_;
-    State state_ = State::Head;
-    Integer error_ = 0;
-    QByteArray head_;         // the head read so far
-    qint64 headBytes_ = 0;    // bytes of the heads and trailers counted so far
-    int status_ = 0;
-    HTTPSocket::Headers headers_;
-    Mode mode_ = Mode::UntilClose;
-    Chunk chunk_ = Chunk::Size;
-    qint64 remaining_ = 0;
-    QByteArray line_;
-    QByteArray body_;
+// Hands the proxy lookup's answer from the worker back to the event loop. The receiver is
+// cleared (under the lock) before it goes, so a worker that finishes late posts nowhere.
+struct ProxyRelay {
+    std::mutex mutex;
+    QObject* receiver = nullptr;
+    std::function<void(QList<QNetworkProxy>)> deliver;   // runs on the receiver's thread
 };
+
+// Looks up the proxies for the address on a thread of its own. The thread is never waited for:
+// a lookup that hangs must not hold up a quit.
+void LookUpProxies(const QUrl& url, const std::shared_ptr<ProxyRelay>& relay) {
+    ++LookupsRunning();
+    try {
+        std::thread([url, relay] {
+            if (const int delay = LookupDelayMs())
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+            --LookupsRunning();
+            const std::lock_guard lock(relay->mutex);
+            if (relay->receiver)
+                QMetaObject::invokeMethod(
+                    relay->receiver, [deliver = relay->deliver, proxies = std::move(proxies)] { deliver(proxies); },
+                    Qt::QueuedConnection);
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the request goes on without a proxy.
+        --LookupsRunning();
+        QMetaObject::invokeMethod(
+            relay->receiver, [deliver = relay->deliver] { deliver({}); }, Qt::QueuedConnection);
+    }
+}
 
 }  // namespace
 
@@ -342,15 +172,31 @@ struct HTTPSocket::Impl {
         Integer error = 0;   // 0: a page arrived
         Integer status = 0;
         Headers headers;
-        QByteArray content;
+        std::string content;
     };
 
     HTTPSocket& owner;
-    QPointer<QTcpSocket> connection;
-    QPointer<QTimer> timer;
-    std::vector<QMetaObject::Connection> connections;
-    std::optional<ReplyParser> parser;
+    QPointer<QObject> scope;              // parent of the request's Qt objects
+    QPointer<QTimer> timer;               // the whole request's time limit; early failures
+    QPointer<QTimer> nextAddress;         // starts the next address
+    QPointer<QAbstractSocket> connection; // the connection that carries the request
+    std::vector<QPointer<QAbstractSocket>> attempts;   // connecting to an address each
+    QMetaObject::Connection quitHook;
+    std::shared_ptr<ProxyRelay> relay;
+    std::optional<HttpReplyReader> reader;
+    quint64 generation = 0;               // which request a late callback belongs to
+
+    QUrl target;
+    bool secure = false;
+    quint16 port = 0;
+    QByteArray hostHeader;
+    QByteArray resource;
     QByteArray request;
+    bool viaHttpProxy = false;
+    QList<QHostAddress> addresses;
+    qsizetype tried = 0;
+    Integer lastError = ErrorNetwork;
+
     std::string url;
     std::optional<FolderItem> file;
     bool busy = false;
@@ -361,6 +207,22 @@ struct HTTPSocket::Impl {
 
     void Start(const std::string& address, std::optional<FolderItem> target);
     void Stop();
+    // Which request a callback that may arrive late belongs to: it acts only while the socket
+    // still exists and that request is still the running one.
+    struct Ticket {
+        std::weak_ptr<int> alive;
+        quint64 request;
+        bool Holds(const Impl* impl) const { return !alive.expired() && impl->generation == request && impl->busy; }
+    };
+    Ticket Current() const { return Ticket{token, generation}; }
+    void ReportSoon(Integer code);
+    void Route(const QList<QNetworkProxy>& proxies);
+    void Resolve(const QString& host, quint16 toPort);
+    void TryNextAddress();
+    void AttemptFailed(QAbstractSocket* attempt, QAbstractSocket::SocketError error);
+    void Connected(QAbstractSocket* socket);
+    void Carry(QAbstractSocket* socket, bool alreadyConnected);
+    QAbstractSocket* NewSocket();
     void ReadSome();
     void Closed();
     void Finish();
@@ -369,123 +231,290 @@ struct HTTPSocket::Impl {
 };
 
 void HTTPSocket::Impl::Stop() {
-    for (auto& c : connections)
-        QObject::disconnect(c);
-    connections.clear();
-    if (timer) {
-        timer->stop();
-        timer->deleteLater();
+    ++generation;
+    QObject::disconnect(quitHook);
+    if (relay) {
+        const std::lock_guard lock(relay->mutex);
+        relay->receiver = nullptr;
     }
+    relay.reset();
+    if (scope) {
+        for (QTimer* t : scope->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+            t->disconnect(t);
+            t->stop();
+        }
+        for (QAbstractSocket* s : scope->findChildren<QAbstractSocket*>(Qt::FindDirectChildrenOnly)) {
+            s->disconnect(s);
+            s->abort();
+        }
+        scope->deleteLater();
+    }
+    scope = nullptr;
     timer = nullptr;
-    if (connection) {
-        connection->abort();
-        connection->deleteLater();
-    }
+    nextAddress = nullptr;
     connection = nullptr;
-    parser.reset();
+    attempts.clear();
+    addresses.clear();
+    reader.reset();
     busy = false;
 }
 
-void HTTPSocket::Impl::Start(const std::string& address, std::optional<FolderItem> target) {
+// Reports a failure from the event loop, as every other outcome is, and only once.
+void HTTPSocket::Impl::ReportSoon(Integer code) {
+    timer->disconnect(timer);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, ticket = Current(), code] {
+        if (ticket.Holds(this))
+            Fail(code);
+    });
+    timer->start(0);
+}
+
+void HTTPSocket::Impl::Start(const std::string& address, std::optional<FolderItem> fileTarget) {
     Stop();
     url = address;
-    file = std::move(target);
+    file = std::move(fileTarget);
     // Held below 1 GiB, so the arithmetic on it cannot overflow.
-    const auto maxBytes = static_cast<qint64>(std::clamp<Integer>(owner.MaxBytes, 0, Integer{1} << 30));
-    parser.emplace(MaxHeaderBytes, maxBytes);
+    const auto maxBytes = static_cast<std::int64_t>(std::clamp<Integer>(owner.MaxBytes, 0, Integer{1} << 30));
+    reader.emplace(MaxHeaderBytes, maxBytes);
     busy = true;
+    viaHttpProxy = false;
+    lastError = ErrorNetwork;
+    tried = 0;
 
-    QObject* parent = QCoreApplication::instance();
-    timer = new QTimer(parent);
+    QObject* app = QCoreApplication::instance();
+    scope = new QObject(app);
+    timer = new QTimer(scope);
     timer->setSingleShot(true);
+    nextAddress = new QTimer(scope);
+    nextAddress->setSingleShot(true);
     // The application object going (at quit) ends the request at once: its children, our
-    // socket and timer, are deleted next, and none of our handlers may run on a socket that
+    // sockets and timers, are deleted next, and none of our handlers may run on a socket that
     // is being destroyed (its destructor still says it disconnected).
-    connections.push_back(QObject::connect(parent, &QObject::destroyed, timer, [this] { Stop(); }));
+    quitHook = QObject::connect(app, &QObject::destroyed, scope, [this] { Stop(); });
 
-    const QUrl qurl(QString::fromStdString(address));
-    const QString scheme = qurl.scheme().toLower();
-    const bool secure = scheme == "https";
-    if (!qurl.isValid() || qurl.host().isEmpty() || (scheme != "http" && !secure)) {
-        // Reported from the event loop, as every other outcome is.
-        connections.push_back(
-            QObject::connect(timer, &QTimer::timeout, timer, [this] { Fail(ErrorBadAddress); }));
-        timer->start(0);
+    target = QUrl(QString::fromStdString(address));
+    const QString scheme = target.scheme().toLower();
+    secure = scheme == "https";
+    if (!target.isValid() || target.host().isEmpty() || (scheme != "http" && !secure)) {
+        ReportSoon(ErrorBadAddress);
+        return;
+    }
+    if (secure && !TlsAvailable()) {
+        ReportSoon(ErrorNetwork);
         return;
     }
 
-    // The request: the path and query as given, the host, and a connection that the server
-    // closes after its reply.
-    QByteArray resource = qurl.path(QUrl::FullyEncoded).toUtf8();
+    // The path and query as given, the host as the server knows itself.
+    resource = target.path(QUrl::FullyEncoded).toUtf8();
     if (resource.isEmpty())
         resource = "/";
-    if (qurl.hasQuery())
-        resource += "?" + qurl.query(QUrl::FullyEncoded).toUtf8();
-    QByteArray host = qurl.host(QUrl::FullyEncoded).toUtf8();
-    if (host.contains(':'))
-        host = "[" + host + "]";
-    if (qurl.port() != -1)
-        host += ":" + QByteArray::number(qurl.port());
-    request = "GET " + resource + " HTTP/1.1\r\nHost: " + host +
-              "\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
-    const quint16 port = static_cast<quint16>(qurl.port(secure ? 443 : 80));
-
-#if QT_CONFIG(ssl)
-    if (secure) {
-        auto* ssl = new QSslSocket(parent);
-        connection = ssl;
-        connections.push_back(QObject::connect(ssl, &QSslSocket::encrypted, ssl,
-                                               [this] { connection->write(request); }));
-    } else {
-        connection = new QTcpSocket(parent);
-    }
-#else
-    connection = new QTcpSocket(parent);
-#endif
-    // Qt reads no further ahead than this; we empty it on every readyRead.
-    connection->setReadBufferSize(64 * 1024);
-    if (!secure)
-        connections.push_back(QObject::connect(connection, &QAbstractSocket::connected, connection,
-                                               [this] { connection->write(request); }));
-    connections.push_back(
-        QObject::connect(connection, &QIODevice::readyRead, connection, [this] { ReadSome(); }));
-    connections.push_back(QObject::connect(connection, &QAbstractSocket::errorOccurred, connection,
-                                           [this](QAbstractSocket::SocketError error) {
-                                               if (error == QAbstractSocket::RemoteHostClosedError)
-                                                   Closed();
-                                               else
-                                                   Fail(CodeFor(error));
-                                           }));
-    connections.push_back(QObject::connect(connection, &QAbstractSocket::disconnected, connection,
-                                           [this] { Closed(); }));
+    if (target.hasQuery())
+        resource += "?" + target.query(QUrl::FullyEncoded).toUtf8();
+    hostHeader = target.host(QUrl::FullyEncoded).toUtf8();
+    if (hostHeader.contains(':'))
+        hostHeader = "[" + hostHeader + "]";
+    if (target.port() != -1)
+        hostHeader += ":" + QByteArray::number(target.port());
+    port = static_cast<quint16>(target.port(secure ? 443 : 80));
 
     if (owner.TimeoutMs > 0) {
-        connections.push_back(
-            QObject::connect(timer, &QTimer::timeout, timer, [this] { Fail(ErrorTimedOut); }));
+        QObject::connect(timer, &QTimer::timeout, timer, [this, ticket = Current()] {
+            if (ticket.Holds(this))
+                Fail(ErrorTimedOut);
+        });
         timer->start(static_cast<int>(std::min<Integer>(owner.TimeoutMs, INT_MAX)));
     }
 
+    relay = std::make_shared<ProxyRelay>();
+    relay->receiver = scope;
+    relay->deliver = [this, ticket = Current()](const QList<QNetworkProxy>& proxies) {
+        if (ticket.Holds(this))
+            Route(proxies);
+    };
+    LookUpProxies(target, relay);
+}
+
+// Takes the first proxy of the desktop's answer that a plain socket can use.
+void HTTPSocket::Impl::Route(const QList<QNetworkProxy>& proxies) {
+    relay.reset();
+    QNetworkProxy proxy(QNetworkProxy::NoProxy);
+    for (const QNetworkProxy& p : proxies) {
+        const auto type = p.type();
+        if (type == QNetworkProxy::NoProxy || type == QNetworkProxy::HttpProxy ||
+            type == QNetworkProxy::HttpCachingProxy || type == QNetworkProxy::Socks5Proxy) {
+            proxy = p;
+            break;
+        }
+    }
+    const QString host = target.host();
+    QByteArray authorization;
+    QAbstractSocket* tunnel = nullptr;   // a socket that reaches the server through the proxy
+    switch (proxy.type()) {
+    case QNetworkProxy::HttpProxy:
+    case QNetworkProxy::HttpCachingProxy:
+        if (!secure) {
+            // To the proxy ourselves: it is asked for the whole address.
+            viaHttpProxy = true;
+            resource = (target.scheme().toLower() + "://").toUtf8() + hostHeader + resource;
+            if (!proxy.user().isEmpty() || !proxy.password().isEmpty())
+                authorization = "Proxy-Authorization: Basic " +
+                                (proxy.user() + ":" + proxy.password()).toUtf8().toBase64() + "\r\n";
+            break;
+        }
+        // https: a tunnel through the proxy, which the socket opens with CONNECT.
+        proxy.setType(QNetworkProxy::HttpProxy);
+        [[fallthrough]];
+    case QNetworkProxy::Socks5Proxy:
+        tunnel = NewSocket();
+        tunnel->setProxy(proxy);
+        break;
+    default:
+        break;
+    }
+    // Every request asks past any cache: a caching proxy must not answer with an old page.
+    request = "GET " + resource + " HTTP/1.1\r\nHost: " + hostHeader + "\r\n" + authorization +
+              "Accept: */*\r\nAccept-Encoding: identity\r\nCache-Control: no-cache\r\nPragma: no-cache\r\n"
+              "Connection: close\r\n\r\n";
+    if (tunnel) {
+        Carry(tunnel, false);
 #if QT_CONFIG(ssl)
-    if (secure) {
-        if (!QSslSocket::supportsSsl()) {
-            timer->stop();
-            connections.push_back(
-                QObject::connect(timer, &QTimer::timeout, timer, [this] { Fail(ErrorNetwork); }));
-            timer->start(0);
+        if (secure) {
+            static_cast<QSslSocket*>(tunnel)->connectToHostEncrypted(host, port);
             return;
         }
-        static_cast<QSslSocket*>(connection.data())->connectToHostEncrypted(qurl.host(), port);
+#endif
+        tunnel->connectToHost(host, port);
+        return;
+    }
+    if (viaHttpProxy)
+        Resolve(proxy.hostName(), static_cast<quint16>(proxy.port()));
+    else
+        Resolve(host, port);
+}
+
+QAbstractSocket* HTTPSocket::Impl::NewSocket() {
+    QAbstractSocket* socket = nullptr;
+#if QT_CONFIG(ssl)
+    if (secure)
+        socket = new QSslSocket(scope);
+#endif
+    if (!socket)
+        socket = new QTcpSocket(scope);
+    socket->setProxy(QNetworkProxy::NoProxy);
+    // Qt reads no further ahead than this; we empty it on every readyRead.
+    socket->setReadBufferSize(64 * 1024);
+    return socket;
+}
+
+// Resolves the name once; its addresses are then tried in the resolver's order.
+void HTTPSocket::Impl::Resolve(const QString& host, quint16 toPort) {
+    port = toPort;
+    const auto next = [this, ticket = Current()] {
+        if (ticket.Holds(this))
+            TryNextAddress();
+    };
+    QObject::connect(nextAddress, &QTimer::timeout, nextAddress, next);
+    const auto found = AddressOverrides().find(host.toStdString());
+    if (found != AddressOverrides().end()) {
+        for (const std::string& a : found->second)
+            addresses.append(QHostAddress(QString::fromStdString(a)));
+        QTimer::singleShot(0, scope, next);
+        return;
+    }
+    QHostInfo::lookupHost(host, scope, [this, ticket = Current()](const QHostInfo& info) {
+        if (!ticket.Holds(this))
+            return;
+        addresses = info.addresses();
+        if (addresses.isEmpty()) {
+            Fail(ErrorHostNotFound);
+            return;
+        }
+        TryNextAddress();
+    });
+}
+
+void HTTPSocket::Impl::TryNextAddress() {
+    if (tried >= addresses.size()) {
+        if (attempts.empty())
+            Fail(addresses.isEmpty() ? ErrorHostNotFound : lastError);
+        return;
+    }
+    const QHostAddress address = addresses[tried++];
+    QAbstractSocket* socket = NewSocket();
+    attempts.push_back(socket);
+    QObject::connect(socket, &QAbstractSocket::connected, socket, [this, socket] { Connected(socket); });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, socket,
+                     [this, socket](QAbstractSocket::SocketError error) { AttemptFailed(socket, error); });
+    if (tried < addresses.size())
+        nextAddress->start(kNextAddressMs);
+#if QT_CONFIG(ssl)
+    if (secure) {
+        // Connected by address, verified by name.
+        static_cast<QSslSocket*>(socket)->connectToHostEncrypted(address.toString(), port, target.host());
         return;
     }
 #endif
-    connection->connectToHost(qurl.host(), port);
+    socket->connectToHost(address, port);
 }
 
-// Feeds what has arrived to the parser; ends the request once the reply is whole or wrong.
+// An address that failed: the next one starts at once; the last failure ends the request.
+void HTTPSocket::Impl::AttemptFailed(QAbstractSocket* attempt, QAbstractSocket::SocketError error) {
+    lastError = CodeFor(error);
+    attempt->disconnect(attempt);
+    attempt->abort();
+    attempt->deleteLater();
+    std::erase(attempts, attempt);
+    nextAddress->stop();
+    TryNextAddress();   // last statement: it may end the request
+}
+
+// The first address to connect carries the request; the others are dropped.
+void HTTPSocket::Impl::Connected(QAbstractSocket* socket) {
+    nextAddress->stop();
+    nextAddress->disconnect(nextAddress);
+    for (const auto& other : attempts) {
+        if (other && other != socket) {
+            other->disconnect(other);
+            other->abort();
+            other->deleteLater();
+        }
+    }
+    socket->disconnect(socket);
+    Carry(socket, true);
+}
+
+// Wires the socket that carries the request: the request goes out once it is connected (and
+// encrypted), the reply is read as it comes.
+void HTTPSocket::Impl::Carry(QAbstractSocket* socket, bool alreadyConnected) {
+    attempts.clear();
+    connection = socket;
+#if QT_CONFIG(ssl)
+    if (secure)
+        QObject::connect(static_cast<QSslSocket*>(socket), &QSslSocket::encrypted, socket,
+                         [this] { connection->write(request); });
+#endif
+    if (!secure) {
+        if (alreadyConnected)
+            socket->write(request);
+        else
+            QObject::connect(socket, &QAbstractSocket::connected, socket, [this] { connection->write(request); });
+    }
+    QObject::connect(socket, &QIODevice::readyRead, socket, [this] { ReadSome(); });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, [this](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            Closed();
+        else
+            Fail(CodeFor(error));
+    });
+    QObject::connect(socket, &QAbstractSocket::disconnected, socket, [this] { Closed(); });
+}
+
+// Feeds what has arrived to the reader; ends the request once the reply is whole or wrong.
 void HTTPSocket::Impl::ReadSome() {
-    while (connection && parser && connection->bytesAvailable() > 0) {
-        parser->Feed(connection->read(64 * 1024));
-        if (parser->state() == ReplyParser::State::Done || parser->state() == ReplyParser::State::Failed) {
+    while (connection && reader && connection->bytesAvailable() > 0) {
+        const QByteArray bytes = connection->read(64 * 1024);
+        reader->Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        if (reader->state() == HttpReplyReader::State::Done || reader->state() == HttpReplyReader::State::Failed) {
             Finish();   // last statement: the socket may be gone now
             return;
         }
@@ -495,26 +524,31 @@ void HTTPSocket::Impl::ReadSome() {
 // The server closed the connection: what is left in the socket is read, and the reply ends
 // here, whole or cut short.
 void HTTPSocket::Impl::Closed() {
-    if (!connection || !parser)
+    if (!connection || !reader)
         return;
     const auto running = [this] {
-        return parser->state() == ReplyParser::State::Head || parser->state() == ReplyParser::State::Body;
+        return reader->state() == HttpReplyReader::State::Head || reader->state() == HttpReplyReader::State::Body;
     };
-    while (running() && connection->bytesAvailable() > 0)
-        parser->Feed(connection->read(64 * 1024));
+    while (running() && connection->bytesAvailable() > 0) {
+        const QByteArray bytes = connection->read(64 * 1024);
+        reader->Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
     if (running())
-        parser->Closed();
+        reader->Closed();
     Finish();   // last statement: the socket may be gone now
 }
 
 void HTTPSocket::Impl::Finish() {
     Outcome outcome;
-    if (parser->state() == ReplyParser::State::Done) {
-        outcome.status = parser->status();
-        outcome.headers = parser->headers();
-        outcome.content = parser->body();
+    if (reader->state() == HttpReplyReader::State::Done) {
+        outcome.status = reader->status();
+        outcome.headers = reader->headers();
+        outcome.content = reader->body();
+        // A proxy that wants a sign-in we cannot give ends the request like any failure.
+        if (viaHttpProxy && outcome.status == 407)
+            outcome = Outcome{ErrorNetwork, 0, {}, {}};
     } else {
-        outcome.error = parser->error();
+        outcome.error = CodeFor(reader->failure());
     }
     Deliver(std::move(outcome));
 }
@@ -530,13 +564,13 @@ void HTTPSocket::Impl::Deliver(Outcome outcome) {
     HTTPSocket* self = &owner;
     const std::weak_ptr<int> alive = token;
     const std::string address = url;
-    std::optional<FolderItem> target = file;
+    std::optional<FolderItem> saved = file;
     file.reset();
 
-    if (outcome.error == 0 && target) {
+    if (outcome.error == 0 && saved) {
         if (outcome.status < 200 || outcome.status > 299)
             outcome.error = outcome.status;
-        else if (!SaveReplacing(*target, outcome.content))
+        else if (!SaveReplacing(*saved, outcome.content))
             outcome.error = ErrorFileWrite;
     }
 
@@ -545,11 +579,11 @@ void HTTPSocket::Impl::Deliver(Outcome outcome) {
         if (outcome.error != 0) {
             if (auto handler = self->Error)
                 handler(*self, outcome.error);
-        } else if (target) {
+        } else if (saved) {
             if (auto handler = self->DownloadComplete)
-                handler(*self, address, outcome.status, outcome.headers, *target);
+                handler(*self, address, outcome.status, outcome.headers, *saved);
         } else if (auto handler = self->PageReceived) {
-            handler(*self, address, outcome.status, outcome.headers, outcome.content.toStdString());
+            handler(*self, address, outcome.status, outcome.headers, outcome.content);
         }
     });
 
@@ -578,6 +612,24 @@ void HTTPSocket::KeepUntilDone(std::unique_ptr<HTTPSocket> socket) {
         return;
     socket->impl_->kept = true;
     Kept().insert(socket.release());
+}
+
+void SetHostAddressesOverride(const std::string& host, const std::vector<std::string>& addresses) {
+    if (addresses.empty())
+        AddressOverrides().erase(host);
+    else
+        AddressOverrides()[host] = addresses;
+}
+
+void SetTlsUnavailableOverride(bool unavailable) { TlsOff() = unavailable; }
+
+void SetProxyLookupDelayOverride(int milliseconds) { LookupDelayMs() = milliseconds; }
+
+void EndAtOnceIfLookupHangs(int status) {
+    if (LookupsRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
 }
 
 SocketControl::SocketControl(Window& owner) : Control(owner, nullptr) {}

@@ -7,6 +7,10 @@
 // cut off after TimeoutMs. Only http: and https: addresses are fetched. A request running when
 // the application object is destroyed (a quit) ends at once.
 //
+// A request goes the way the desktop's proxy settings give for its address (looked up off the
+// user-interface thread); without a proxy, every address of the host is tried in turn, the next
+// when one has not connected within a moment. Every request asks past any cache on the way.
+//
 // The object must stay alive until its reply or failure has been delivered; destroying it
 // earlier cancels the request and no event follows. A socket that nothing holds is handed to
 // KeepUntilDone(), which keeps it alive until its event has been handled and then deletes it.
@@ -16,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/files.h"
@@ -71,6 +76,19 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The program's last step: when a proxy lookup is still running (a PAC script or WPAD that
+// hangs), the toolkit would wait for it on the way out, so the process ends here at once with
+// status. Returns when no lookup is running.
+void EndAtOnceIfLookupHangs(int status);
+
+// Test seams, used by tests only. The addresses a host name resolves to, in the order given (an
+// empty list hands the name back to the resolver); and TLS support taken away, as on a machine
+// without it.
+void SetHostAddressesOverride(const std::string& host, const std::vector<std::string>& addresses);
+void SetTlsUnavailableOverride(bool unavailable);
+// Every proxy lookup from now on takes this long, as one that hangs (0: as it comes).
+void SetProxyLookupDelayOverride(int milliseconds);
 
 // An HTTP client as a non-visual control of a window (a window that downloads). It has no
 // widget; its record may carry a Port, which the addresses given to Get() make unneeded.

@@ -13,8 +13,9 @@
 // reads commands on stdin, one a line: "commit" raises the session manager's commit-data
 // request (then prints "committed"), "help" chooses Help > Open Help (then prints "help"),
 // "get <address>" starts an HTTP request that stays running (then prints "requested"; its end
-// prints "request ended"), "ok" answers the box that is up, "ping" prints "pong" (the event loop
-// is still running).
+// prints "request ended"), "hang-proxy" makes every later proxy lookup hang as a PAC script or
+// WPAD that never answers (then prints "proxy hangs"), "ok" answers the box that is up, "ping"
+// prints "pong" (the event loop is still running).
 // HOME and the XDG folders come from the test, which points them at a temporary folder.
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -80,6 +81,9 @@ void Command(const std::string& command) {
         socket->Get(command.substr(4));
         HTTPSocket::KeepUntilDone(std::move(socket));
         Say("requested");
+    } else if (command == "hang-proxy") {
+        SetProxyLookupDelayOverride(120000);
+        Say("proxy hangs");
     } else if (command == "ok") {
         if (boxUp)
             boxUp->quit();
@@ -155,5 +159,6 @@ int main(int argc, char** argv) {
         Say("exit " + std::to_string(status));
     }
     PlatformShutdown();
+    EndAtOnceIfLookupHangs(status);
     return status;
 }

@@ -337,6 +337,25 @@ private slots:
         QVERIFY2(quitting.elapsed() < 3000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
     }
 
+    // A proxy lookup that hangs (a PAC script or WPAD that never answers) holds up no quit: the
+    // program ends at once, through Close, and the request never ends in an event.
+    void quitDuringAHangingProxyLookupEndsAtOnce() {
+        Run run("start");
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("hang-proxy");
+        QVERIFY(run.WaitFor("proxy hangs"));
+        run.Send("get http://127.0.0.1:9/version/versionb.html");
+        QVERIFY(run.WaitFor("requested"));
+        QVERIFY(run.StillRunning());   // the lookup holds up nothing while the program runs
+        QElapsedTimer quitting;
+        quitting.start();
+        EndsThroughClose(run, SIGTERM);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(quitting.elapsed() < 3000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
+        QVERIFY(!run.Lines().contains("request ended"));
+    }
+
     // A start that failed ends with status 1, whether the user dismisses its error box or the
     // session ends while the box is up, and writes nothing.
     void quitDuringAFailedStartWritesNothing_data() {

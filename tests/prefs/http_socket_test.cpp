@@ -109,12 +109,24 @@ private slots:
     void endlessHeaderFailsAtOnce_data();
     void endlessHeaderFailsAtOnce();
     void defaultTimeoutIsThirtySeconds();
+    void throughTheDesktopProxy_data();
+    void throughTheDesktopProxy();
+    void httpsTunnelsThroughTheProxy();
+    void everyAddressOfTheHost_data();
+    void everyAddressOfTheHost();
+    void httpsWithoutTlsFailsAtOnce();
+    void cleanup();
 };
 
 void HttpSocketTest::initTestCase() {
-    qunsetenv("http_proxy");
-    qunsetenv("HTTP_PROXY");
-    qunsetenv("all_proxy");
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                             "no_proxy", "NO_PROXY"})
+        qunsetenv(name);
+}
+
+void HttpSocketTest::cleanup() {
+    SetHostAddressesOverride("update.dimensa.test", {});
+    SetTlsUnavailableOverride(false);
 }
 
 void HttpSocketTest::pages_data() {
@@ -147,6 +159,9 @@ void HttpSocketTest::pages() {
     QCOMPARE(seen.headers["Content-Type"], std::string("text/html"));
     QVERIFY(!socket.Busy());
     QCOMPARE(server.requests.value(0), QByteArray("GET /version/versionb.html?p=1020321M0610 HTTP/1.1"));
+    // Past any cache on the way.
+    QVERIFY(server.heads.value(0).contains("\r\nCache-Control: no-cache\r\n"));
+    QVERIFY(server.heads.value(0).contains("\r\nPragma: no-cache\r\n"));
 }
 
 void HttpSocketTest::redirectIsNotFollowed() {
@@ -477,6 +492,155 @@ void HttpSocketTest::defaultTimeoutIsThirtySeconds() {
     HTTPSocket socket;
     QCOMPARE(socket.TimeoutMs, Integer{30000});
     QCOMPARE(socket.MaxBytes, Integer{64 * 1024});
+}
+
+// The proxy the desktop names for the address (here through http_proxy and no_proxy): an HTTP
+// proxy is asked for the whole address, with no tunnel; one that refuses, wants a sign-in or is
+// down ends the request at once.
+void HttpSocketTest::throughTheDesktopProxy_data() {
+    QTest::addColumn<QString>("proxySetting");   // http_proxy; %1 is the test's proxy
+    QTest::addColumn<bool>("bypassed");          // no_proxy names the server
+    QTest::addColumn<QByteArray>("proxyAnswer");
+    QTest::addColumn<int>("status");             // of the page that arrives
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("error");              // 0: a page arrives
+    QTest::addColumn<QByteArray>("authorization");
+    const QByteArray fromProxy = TestServer::Response(200, "3.3 from the proxy");
+    QTest::newRow("http_proxy") << "http://%1" << false << fromProxy << 200 << QByteArray("3.3 from the proxy")
+                                << 0 << QByteArray();
+    QTest::newRow("proxy with a user and password")
+        << "http://dimensa:s3cret@%1" << false << fromProxy << 200 << QByteArray("3.3 from the proxy") << 0
+        << QByteArray("Proxy-Authorization: Basic ZGltZW5zYTpzM2NyZXQ=");
+    QTest::newRow("no_proxy names the server")
+        << "http://%1" << true << fromProxy << 200 << QByteArray("from the server") << 0 << QByteArray();
+    QTest::newRow("proxy refuses") << "http://%1" << false << TestServer::Response(403, "Forbidden") << 403
+                                   << QByteArray("Forbidden") << 0 << QByteArray();
+    QTest::newRow("proxy wants another sign-in")
+        << "http://%1" << false
+        << TestServer::Response(407, "Sign in", "Proxy-Authenticate: Negotiate\r\n") << 0 << QByteArray()
+        << int(HTTPSocket::ErrorNetwork) << QByteArray();
+    QTest::newRow("proxy is down") << "http://127.0.0.1:" + QString::number(RefusedPort()) << false << QByteArray()
+                                   << 0 << QByteArray() << int(HTTPSocket::ErrorConnectionLost) << QByteArray();
+}
+
+void HttpSocketTest::throughTheDesktopProxy() {
+    QFETCH(QString, proxySetting);
+    QFETCH(bool, bypassed);
+    QFETCH(QByteArray, proxyAnswer);
+    QFETCH(int, status);
+    QFETCH(QByteArray, content);
+    QFETCH(int, error);
+    QFETCH(QByteArray, authorization);
+    TestServer server;
+    server.response = TestServer::Response(200, "from the server");
+    TestServer proxy;
+    proxy.response = proxyAnswer;
+    const EnvironmentVariable httpProxy("http_proxy", QString(proxySetting).replace("%1", proxy.Authority()).toUtf8());
+    const EnvironmentVariable noProxy("no_proxy", bypassed ? "localhost,127.0.0.1" : "");
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    const std::string url = server.Url("/version/versionb.html?p=1020321M0610");
+    QElapsedTimer clock;
+    clock.start();
+    socket.Get(url);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.Events(), 1, 10000);
+    QVERIFY2(clock.elapsed() < 5000, "a failing proxy holds nothing up");
+    QCOMPARE(seen.code, Integer(error));
+    QCOMPARE(seen.status, Integer(status));
+    QCOMPARE(QByteArray::fromStdString(seen.content), content);
+    if (bypassed) {
+        QCOMPARE(proxy.connections, 0);
+        QCOMPARE(server.requests, QList<QByteArray>{"GET /version/versionb.html?p=1020321M0610 HTTP/1.1"});
+        return;
+    }
+    QCOMPARE(server.connections, 0);
+    if (proxySetting.contains("%1")) {
+        QCOMPARE(proxy.requests, QList<QByteArray>{"GET " + QByteArray::fromStdString(url) + " HTTP/1.1"});
+        const QByteArray& head = proxy.heads[0];
+        QVERIFY(head.contains("\r\nHost: " + server.Authority().toUtf8() + "\r\n"));
+        QVERIFY(head.contains("\r\nCache-Control: no-cache\r\n"));
+        if (authorization.isEmpty())
+            QVERIFY(!head.contains("Proxy-Authorization"));
+        else
+            QVERIFY(head.contains("\r\n" + authorization + "\r\n"));
+    }
+}
+
+// https: through an HTTP proxy is a tunnel: the proxy is asked to CONNECT to the server. (This
+// proxy cannot open one, so the request fails.)
+void HttpSocketTest::httpsTunnelsThroughTheProxy() {
+    TestServer proxy;
+    proxy.response = "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n";
+    const EnvironmentVariable httpsProxy("https_proxy", "http://" + proxy.Authority().toUtf8());
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get("https://127.0.0.1:" + std::to_string(RefusedPort()) + "/version/versionb.html");
+    QTRY_COMPARE_WITH_TIMEOUT(seen.Events(), 1, 10000);
+    QCOMPARE(seen.errors, 1);
+    QVERIFY(!proxy.requests.isEmpty());
+    for (const QByteArray& line : proxy.requests)   // the toolkit may ask again; never for a page
+        QVERIFY2(line.startsWith("CONNECT 127.0.0.1:"), line.constData());
+}
+
+// A host whose first address is dead: the next is tried after a moment and the reply arrives
+// long before the first would have timed out.
+void HttpSocketTest::everyAddressOfTheHost_data() {
+    QTest::addColumn<QString>("first");   // "dead": never answers; "refusing"
+    QTest::addColumn<bool>("secondServes");
+    QTest::addColumn<int>("error");
+    QTest::newRow("first never answers") << "dead" << true << 0;
+    QTest::newRow("first refuses") << "refusing" << true << 0;
+    QTest::newRow("every address refuses") << "refusing" << false << int(HTTPSocket::ErrorConnectionLost);
+}
+
+void HttpSocketTest::everyAddressOfTheHost() {
+    QFETCH(QString, first);
+    QFETCH(bool, secondServes);
+    QFETCH(int, error);
+    TestServer server;
+    server.response = TestServer::Response(200, "LATEST");
+    std::optional<DeadListener> dead;
+    if (first == "dead") {
+        dead.emplace("127.0.0.2", server.Port());
+        QVERIFY(dead->Full());
+    }
+    SetHostAddressesOverride("update.dimensa.test", {"127.0.0.2", secondServes ? "127.0.0.1" : "127.0.0.3"});
+    HTTPSocket socket;   // the default time-out of 30 s
+    Seen seen;
+    Watch(socket, seen);
+    QElapsedTimer clock;
+    clock.start();
+    socket.Get("http://update.dimensa.test:" + std::to_string(server.Port()) + "/version/versionb.html");
+    QTRY_COMPARE_WITH_TIMEOUT(seen.Events(), 1, 40000);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QCOMPARE(seen.code, Integer(error));
+    if (error == 0) {
+        QCOMPARE(seen.content, std::string("LATEST"));
+        QCOMPARE(server.requests.size(), 1);
+        QVERIFY(server.heads[0].contains("\r\nHost: update.dimensa.test:" + QByteArray::number(server.Port()) + "\r\n"));
+    }
+    QVERIFY(!socket.Busy());
+}
+
+// Without TLS support an https: request fails from the event loop, once, and connects nowhere.
+void HttpSocketTest::httpsWithoutTlsFailsAtOnce() {
+    SetTlsUnavailableOverride(true);
+    TestServer server;
+    server.response = TestServer::Response(200, "LATEST");
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    socket.Get("https://" + server.Authority().toStdString() + "/version/versionb.html");
+    QCOMPARE(seen.Events(), 0);
+    QTRY_COMPARE(seen.Events(), 1);
+    QCOMPARE(seen.errors, 1);
+    QCOMPARE(seen.code, HTTPSocket::ErrorNetwork);
+    QTest::qWait(200);
+    QCOMPARE(seen.Events(), 1);
+    QCOMPARE(server.connections, 0);
+    QVERIFY(!socket.Busy());
 }
 
 QTEST_MAIN(HttpSocketTest)

@@ -1,6 +1,18 @@
 // A small HTTP server on 127.0.0.1 for tests: it records each request and answers every
-// connection with one canned response (or not at all).
+// connection with one canned response (or not at all). It serves as a proxy as well: a proxy
+// is asked in the same way, with the whole address in the request line.
+//
+// With it: EnvironmentVariable (a proxy setting for one test) and DeadListener (an address
+// that never answers).
 #pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
 
 #include <QByteArray>
 #include <QList>
@@ -40,6 +52,7 @@ public:
     bool answer = true;       // false: read the request, then say nothing
     int connections = 0;
     QList<QByteArray> requests;   // the request lines
+    QList<QByteArray> heads;      // the requests' heads in full, the empty line included
 
 private:
     void Read(QTcpSocket* socket) {
@@ -50,6 +63,7 @@ private:
             return;
         answered_.append(socket);
         requests.append(head.left(head.indexOf("\r\n")));
+        heads.append(head.left(end + 4));
         if (!answer)
             return;
         socket->write(response);
@@ -71,4 +85,65 @@ private:
     QTcpServer server_;
     QHash<QTcpSocket*, QByteArray> heads_;
     QList<QTcpSocket*> answered_;
+};
+
+// Sets an environment variable (a proxy setting) for one test; the old value comes back after.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~EnvironmentVariable() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// A listener that never answers, like an address whose route is dead: it accepts nothing and
+// its queue is full, so a connection to it is neither refused nor completed.
+class DeadListener {
+public:
+    DeadListener(const char* address, quint16 port) {
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_port = htons(port);
+        inet_pton(AF_INET, address, &where.sin_addr);
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 || listen(listener_, 0) != 0)
+            return;
+        // Connects until one is left waiting: from then on the queue is full.
+        for (int i = 0; i < 8 && !full_; ++i) {
+            const int filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            fillers_.push_back(filler);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&where), sizeof where);
+            pollfd wait{filler, POLLOUT, 0};
+            full_ = poll(&wait, 1, 200) == 0;
+        }
+    }
+    ~DeadListener() {
+        for (const int fd : fillers_)
+            close(fd);
+        close(listener_);
+    }
+    DeadListener(const DeadListener&) = delete;
+    DeadListener& operator=(const DeadListener&) = delete;
+
+    bool Full() const { return full_; }
+
+private:
+    int listener_ = -1;
+    std::vector<int> fillers_;
+    bool full_ = false;
 };

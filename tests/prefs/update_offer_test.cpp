@@ -57,6 +57,9 @@ private slots:
     void windowsStayUsableWhileTheServerIsSilent();
     void checkGivesUpAfterThirtySeconds();
     void endlessHeaderIsDroppedSilently();
+    void throughTheDesktopProxy_data();
+    void throughTheDesktopProxy();
+    void offerArrivesWhenTheFirstAddressIsDead();
 
 private:
     // Runs one check held by the test, against the server, until its reply has been handled.
@@ -74,6 +77,7 @@ void UpdateOfferTest::init() {
 }
 
 void UpdateOfferTest::cleanup() {
+    SetHostAddressesOverride("update.dimensa.test", {});
     SetUpdateServer("");
     SetOnlineOverride(false);
     server_.reset();
@@ -295,6 +299,75 @@ void UpdateOfferTest::endlessHeaderIsDroppedSilently() {
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed()) + " ms"));
     QVERIFY(app_->dialogs.empty());
     QVERIFY(app_->messages.empty());
+}
+
+// With a proxy in the desktop's settings (here http_proxy) the check asks the proxy for the
+// whole address and the offer appears; no_proxy naming the server goes past it; a proxy that
+// refuses, wants a sign-in or is down shows nothing and holds nothing up.
+void UpdateOfferTest::throughTheDesktopProxy_data() {
+    QTest::addColumn<QString>("proxySetting");   // %1: the test's proxy
+    QTest::addColumn<bool>("bypassed");
+    QTest::addColumn<QByteArray>("proxyAnswer");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("through http_proxy") << "http://%1" << false << TestServer::Response(200, "3.3 is out") << true;
+    QTest::newRow("no_proxy names the server") << "http://%1" << true << TestServer::Response(200, "LATEST") << true;
+    QTest::newRow("proxy refuses") << "http://%1" << false << TestServer::Response(403, "3.3 forbidden") << false;
+    QTest::newRow("proxy wants another sign-in")
+        << "http://%1" << false << TestServer::Response(407, "3.3 sign in", "Proxy-Authenticate: Negotiate\r\n")
+        << false;
+    QTest::newRow("proxy is down") << "http://127.0.0.1:" + QString::number(RefusedPort()) << false << QByteArray()
+                                   << false;
+}
+
+void UpdateOfferTest::throughTheDesktopProxy() {
+    QFETCH(QString, proxySetting);
+    QFETCH(bool, bypassed);
+    QFETCH(QByteArray, proxyAnswer);
+    QFETCH(bool, offered);
+    server_->response = TestServer::Response(200, "3.3 is out");
+    TestServer proxy;
+    proxy.response = proxyAnswer;
+    const EnvironmentVariable httpProxy("http_proxy", QString(proxySetting).replace("%1", proxy.Authority()).toUtf8());
+    const EnvironmentVariable noProxy("no_proxy", bypassed ? "127.0.0.1" : "");
+    app_->answer = MessageDialog::Button::Cancel;
+    QElapsedTimer clock;
+    clock.start();
+    RunCheck(20000);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    if (offered) {
+        QCOMPARE(app_->dialogs.size(), std::size_t{1});
+        QCOMPARE(app_->dialogs[0].message, kOffer33);
+    } else {
+        QVERIFY(app_->dialogs.empty());
+    }
+    QVERIFY(app_->messages.size() == app_->dialogs.size());   // no error report
+    const QByteArray request = ExpectedRequestLine();
+    if (bypassed) {
+        QCOMPARE(proxy.connections, 0);
+        QCOMPARE(server_->requests, QList<QByteArray>{request});
+    } else {
+        QCOMPARE(server_->connections, 0);
+        if (proxySetting.contains("%1"))   // the whole address, never a tunnel
+            QCOMPARE(proxy.requests, QList<QByteArray>{request.left(4) + "http://" + server_->Authority().toUtf8() +
+                                                       request.mid(4)});
+    }
+}
+
+// A host whose first address never answers (an IPv6 route that is dead, say): the offer still
+// appears, long before the first address would have timed out.
+void UpdateOfferTest::offerArrivesWhenTheFirstAddressIsDead() {
+    server_->response = TestServer::Response(200, "3.3 is out");
+    DeadListener dead("127.0.0.2", server_->Port());
+    QVERIFY(dead.Full());
+    SetHostAddressesOverride("update.dimensa.test", {"127.0.0.2", "127.0.0.1"});
+    SetUpdateServer("update.dimensa.test:" + std::to_string(server_->Port()));
+    app_->answer = MessageDialog::Button::Cancel;
+    QElapsedTimer clock;
+    clock.start();
+    RunCheck(30000);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QCOMPARE(app_->dialogs.size(), std::size_t{1});
+    QCOMPARE(app_->dialogs[0].message, kOffer33);
 }
 
 QTEST_MAIN(UpdateOfferTest)
