@@ -379,10 +379,14 @@ const std::vector<Listed>& ListedRows() {
          "a ream of 3300 square feet at the trade's 1.48 g/m2"},
         {10, "pound per cubic foot ", "lb/ft^3", 0.0624278,
          "the value the table was given; 16.0185 kg/m3 gives 0.0624280"},
+        {59, "grain/gallon (UK)", "", 70.15688929000021,
+         "the value the table was given, to 10 digits of which 8 are right (70.156890)"},
+        {59, "grain/gallon (US)", "", 58.41783060000001,
+         "the value the table was given, to 9 digits of which 7 are right (58.417831)"},
         {59, "pound/million gallon (UK)", "", 10022.412758577828,
-         "the value the table was given, to 17 digits of which 7 are right (10022.4129)"},
+         "the value the table was given, to 17 digits of which 8 are right (10022.413)"},
         {59, "pound/million gallon (US)", "", 8345.404373932184,
-         "the value the table was given, to 16 digits of which 7 are right (8345.40445)"},
+         "the value the table was given, to 16 digits of which 7 are right (8345.404)"},
         {12, "chinese foot", "", 3, "the chi of a third of a metre"},
         {12, "chinese inch", "", 30, "the cun, a tenth of the chi"},
         {12, "chinese mile", "", 1 / 500.0, "the li of 500 m"},
@@ -462,8 +466,9 @@ namespace {
 QStringList FamilyFaults(const Catalogue& c, QStringList& guarded) {
     struct Member {
         Integer index;
-        double low;    // the sizes the words set aside get from the multipliers that show
-        double high;   // as the row's
+        double size;   // the size the words set aside get from the row's multiplier
+        double low;    // ... and from the lowest and highest multipliers that show as the
+        double high;   // row's
     };
     std::map<std::pair<Integer, std::string>, std::vector<Member>> families;
     for (Integer type = 1; type <= 59; ++type)
@@ -475,7 +480,7 @@ QStringList FamilyFaults(const Catalogue& c, QStringList& guarded) {
             const double m = unit.multiplier;
             const double h = table_precision::Tolerance(m, m);
             families[{type, r.pattern}].push_back(
-                {i, (m - h) * r.size * (1 - 1e-14), (m + h) * r.size * (1 + 1e-14)});
+                {i, m * r.size, (m - h) * r.size * (1 - 1e-14), (m + h) * r.size * (1 + 1e-14)});
         }
     QStringList wrong;
     for (const auto& [key, members] : families) {
@@ -483,19 +488,28 @@ QStringList FamilyFaults(const Catalogue& c, QStringList& guarded) {
             continue;
         for (const Member& m : members)
             guarded << QString::fromStdString(c.conversions[m.index].name);
+        // A base unit of the category in the family fixes the size exactly, its multiplier
+        // being 1 by definition, not rounded; otherwise the size most members can show.
         double agreed = 0;
-        std::size_t most = 0;
-        for (const Member& candidate : members)
-            for (double size : {candidate.low, candidate.high}) {
-                const auto n = static_cast<std::size_t>(
-                    std::count_if(members.begin(), members.end(), [size](const Member& m) {
-                        return m.low <= size && size <= m.high;
-                    }));
-                if (n > most) {
-                    most = n;
-                    agreed = size;
+        const auto base = std::find_if(members.begin(), members.end(), [&c](const Member& m) {
+            return c.conversions[m.index].multiplier == 1 && c.conversions[m.index].offset == 0;
+        });
+        if (base != members.end()) {
+            agreed = base->size;
+        } else {
+            std::size_t most = 0;
+            for (const Member& candidate : members)
+                for (double size : {candidate.low, candidate.high}) {
+                    const auto n = static_cast<std::size_t>(
+                        std::count_if(members.begin(), members.end(), [size](const Member& m) {
+                            return m.low <= size && size <= m.high;
+                        }));
+                    if (n > most) {
+                        most = n;
+                        agreed = size;
+                    }
                 }
-            }
+        }
         for (const Member& m : members)
             if (!(m.low <= agreed && agreed <= m.high))
                 wrong << QString("%1: %2 (%3) shows %4 where its family (%5 rows) shows %6")
