@@ -271,12 +271,16 @@ Reading Read(const std::string& rawName) {
         bool area = false;
         if (lower.compare(i, 4, "per ") == 0 && (i == 0 || lower[i - 1] == ' ')) {
             ++divisions;
+            if (!r.pattern.empty() && r.pattern.back() == ' ')
+                r.pattern.pop_back();
             r.pattern += "/";
             i += 4;
             continue;
         }
         if (name[i] == '/') {
             ++divisions;
+            if (!r.pattern.empty() && r.pattern.back() == ' ')
+                r.pattern.pop_back();
             r.pattern += "/";
             ++i;
             while (i < name.size() && name[i] == ' ')
@@ -315,10 +319,14 @@ Reading Read(const std::string& rawName) {
             }
         }
         if (const Word* w = WordAt(name, lower, i, end)) {
-            // "foot squared"
+            // "foot squared", "meter^3"
             if (lower.compare(end, 8, " squared") == 0) {
                 power = 2;
                 end += 8;
+            } else if (end + 1 < lower.size() && lower[end] == '^' &&
+                       (lower[end + 1] == '2' || lower[end + 1] == '3')) {
+                power = lower[end + 1] - '0';
+                end += 2;
             }
             const double size = number * std::pow(w->size, power);
             r.size *= divisions % 2 ? 1 / size : size;
@@ -426,26 +434,27 @@ void UnitFamiliesTest::namesAreReadAsWritten_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<double>("size");
     const double ft2 = kFoot * kFoot;
-    QTest::newRow("per") << "pounds per 480 square feet" << "{L0M1T0} /{L2M0T0}"
+    QTest::newRow("per") << "pounds per 480 square feet" << "{L0M1T0}/{L2M0T0}"
                          << kPound / (480 * ft2);
-    QTest::newRow("by") << "Grains per 4 by 6 inch" << "{L0M1T0} /{L2M0T0}"
+    QTest::newRow("by") << "Grains per 4 by 6 inch" << "{L0M1T0}/{L2M0T0}"
                         << kPound / 7000 / (24 * kInch * kInch);
     QTest::newRow("slash, two divisors") << "mile/hour minute" << "{L1M0T0}/{L0M0T1} {L0M0T1}"
                                          << kMile / 3600 / 60;
     QTest::newRow("square time") << "dyne square second/centimeter" << "dyne {L0M0T2}/{L1M0T0}"
                                  << 1 / 1e-2;
-    QTest::newRow("squared, dot") << "Btu per second•foot squared" << "btu /{L0M0T1} * {L2M0T0}"
+    QTest::newRow("squared, dot") << "Btu per second•foot squared" << "btu/{L0M0T1} * {L2M0T0}"
                                   << 1 / ft2;
     QTest::newRow("per again multiplies") << "Btu per hour•square foot•Fahr. per inch"
-                                          << "btu /{L0M0T1} * {L2M0T0} * fahr. /{L1M0T0}"
+                                          << "btu/{L0M0T1} * {L2M0T0} * fahr./{L1M0T0}"
                                           << kInch / 3600 / ft2;
     QTest::newRow("million, qualified gallon") << "pound/million gallon (UK)"
                                                << "{L0M1T0}/{L3M0T0}" << kPound / 4.54609e3;
+    QTest::newRow("raised") << "KiloJoule / meter^3" << "kilojoule/{L3M0T0}" << 1.0;
     QTest::newRow("abbreviations") << "sq in/day" << "{L2M0T0}/{L0M0T1}"
                                    << kInch * kInch / 86400;
     QTest::newRow("prefixed, plural, blank at the end") << "milligrams per cubic centimeter "
-                                                        << "{L0M1T0} /{L3M0T0}" << 1e-6 / 1e-6;
-    QTest::newRow("words of other units stay") << "poundal per foot" << "poundal /{L1M0T0}"
+                                                        << "{L0M1T0}/{L3M0T0}" << 1e-6 / 1e-6;
+    QTest::newRow("words of other units stay") << "poundal per foot" << "poundal/{L1M0T0}"
                                                << 1 / kFoot;
 }
 
