@@ -11,8 +11,8 @@
 // definition than GNU units' own unit of that name, and says which; the expression "-" (only
 // with a note) lists a row that has no definition anywhere and goes unchecked.
 //
-// `units` runs once for all rows, offline, with its own definitions file only. The test fails,
-// not skips, when it is missing.
+// `units` runs offline, for all rows at once, with its own definitions file only. The test
+// fails, not skips, when it is missing.
 #include <QtTest>
 
 #include <QFile>
@@ -92,7 +92,7 @@ private:
     std::unique_ptr<Catalogue> catalogue_;
     std::vector<MappedRow> mapped_;
     std::vector<Reference> references_;
-    std::map<Integer, Integer> baseRow_;   // category -> its first row with multiplier 1, offset 0
+    std::map<Integer, Integer> baseRow_;   // category -> the row its base expression is from
     QStringList formatProblems_;
 };
 
@@ -102,14 +102,18 @@ void UnitExpressionsTest::initTestCase() {
     QCOMPARE(catalogue_->numConversions, Integer(kUnitRows1 + kUnitRows2));
     mapped_.assign(static_cast<std::size_t>(catalogue_->numConversions), MappedRow{});
     references_.assign(mapped_.size(), Reference{});
-    for (Integer i = 0; i < catalogue_->numConversions; ++i) {
-        const ConversionClass& u = catalogue_->conversions[i];
-        if (u.multiplier == 1 && u.offset == 0 && !baseRow_.count(u.type))
-            baseRow_[u.type] = i;
-    }
     ReadMapping(QStringLiteral("unit_expressions_1.tsv"), 0, Integer(kUnitRows1));
     ReadMapping(QStringLiteral("unit_expressions_2.tsv"), Integer(kUnitRows1),
                 Integer(kUnitRows2));
+    // The base a category is checked against: its first row with multiplier 1 and offset 0
+    // that has an expression (the others are checked against it like every row).
+    for (Integer i = 0; i < catalogue_->numConversions; ++i) {
+        const ConversionClass& u = catalogue_->conversions[i];
+        const MappedRow& m = mapped_[static_cast<std::size_t>(i)];
+        if (u.multiplier == 1 && u.offset == 0 && m.matches && m.expression != kUnlisted &&
+            !baseRow_.count(u.type))
+            baseRow_[u.type] = i;
+    }
     if (!QTest::currentTestFailed())
         RunUnits();
 }
@@ -173,12 +177,11 @@ QString UnitExpressionsTest::BaseExpression(Integer row) const {
     const auto base = baseRow_.find(catalogue_->conversions[row].type);
     if (base == baseRow_.end())
         return {};
-    const MappedRow& m = mapped_[static_cast<std::size_t>(base->second)];
-    return m.matches && m.expression != kUnlisted ? m.expression : QString();
+    return mapped_[static_cast<std::size_t>(base->second)].expression;
 }
 
-// One `units` process for every row: first whether each expression is a nonlinear unit (a
-// function such as tempF), then the values.
+// Two `units` runs, each for every row at once: first which expressions are nonlinear units
+// (functions such as tempF), then the values.
 void UnitExpressionsTest::RunUnits() {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("units"));
     QVERIFY2(!program.isEmpty(),
@@ -195,9 +198,9 @@ void UnitExpressionsTest::RunUnits() {
 
     // Each query is one "You have" line with an empty "You want": a plain number comes back, or
     // a message; a sentinel query after each one keeps the answers apart however many lines a
-    // message takes.
+    // message takes. One more in front takes whatever units prints before its first answer.
     const auto ask = [&](const QStringList& queries, QStringList* answers) {
-        QByteArray input;
+        QByteArray input = (kSentinel + QStringLiteral("\n\n")).toUtf8();
         for (const QString& q : queries)
             input += (q + QStringLiteral("\n\n") + kSentinel + QStringLiteral("\n\n")).toUtf8();
         QProcess units;
@@ -208,9 +211,12 @@ void UnitExpressionsTest::RunUnits() {
         units.closeWriteChannel();
         QVERIFY2(units.waitForFinished(300000), "units did not finish");
         QString current;
+        bool preamble = true;
         for (const QString& line : QString::fromUtf8(units.readAllStandardOutput()).split('\n')) {
             if (line.trimmed() == kSentinel) {
-                answers->append(current.trimmed());
+                if (!preamble)
+                    answers->append(current.trimmed());
+                preamble = false;
                 current.clear();
             } else {
                 current += line + QLatin1Char('\n');
@@ -225,9 +231,12 @@ void UnitExpressionsTest::RunUnits() {
 
     // Which expressions are functions: units prints "tempF(x) = ..." for a bare function name.
     QStringList expressions;
+    QSet<QString> seen;
     for (const MappedRow& m : mapped_)
-        if (m.matches && m.expression != kUnlisted && !expressions.contains(m.expression))
+        if (m.matches && m.expression != kUnlisted && !seen.contains(m.expression)) {
+            seen.insert(m.expression);
             expressions << m.expression;
+        }
     QStringList definitions;
     ask(expressions, &definitions);
     if (QTest::currentTestFailed())
@@ -247,7 +256,7 @@ void UnitExpressionsTest::RunUnits() {
             continue;
         const QString base = BaseExpression(Integer(row));
         if (base.isEmpty()) {
-            r.problem = QStringLiteral("the category's base row has no expression to compare with");
+            r.problem = QStringLiteral("no row of the category with multiplier 1 has an expression");
             continue;
         }
         const auto inBase = [&](const QString& x) {
