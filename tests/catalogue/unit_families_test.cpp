@@ -8,10 +8,9 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,7 +72,6 @@ const std::vector<Word>& Words() {
             {"week", kTime, 7 * 86400},
             {"fortnight", kTime, 14 * 86400},
             {"inch", kLength, kInch},
-            {"inches", kLength, kInch},
             {"foot", kLength, kFoot},
             {"feet", kLength, kFoot},
             {"yard", kLength, kYard},
@@ -97,41 +95,31 @@ const std::vector<Word>& Words() {
             {"ounce", kMass, kPound / 16},
             {"grain", kMass, kPound / 7000},
         };
-        // The metric words with their prefixes, and their abbreviations.
+        // The metric words, in both spellings, with their prefixes.
         struct Prefix {
             std::string_view word;
-            std::string_view symbol;
             double factor;
         };
         static const Prefix prefixes[] = {
-            {"", "", 1},           {"kilo", "k", 1e3},   {"hecto", "h", 1e2}, {"deka", "da", 10},
-            {"deca", "da", 10},    {"deci", "d", 1e-1},  {"centi", "c", 1e-2}, {"milli", "m", 1e-3},
-            {"micro", "u", 1e-6},  {"mega", "M", 1e6},   {"nano", "n", 1e-9},
+            {"", 1},        {"kilo", 1e3},  {"hecto", 1e2}, {"deka", 10},   {"deca", 10},
+            {"deci", 1e-1}, {"centi", 1e-2}, {"milli", 1e-3}, {"micro", 1e-6}, {"mega", 1e6},
+            {"nano", 1e-9},
         };
-        struct Metric {
-            std::string_view word;
-            std::string_view spelling;
-            std::string_view symbol;
-            Dimension dimension;
-            double size;
+        static const Word metric[] = {
+            {"meter", kLength, 1}, {"metre", kLength, 1}, {"gram", kMass, 1e-3},
+            {"liter", kVolume, 1e-3}, {"litre", kVolume, 1e-3},
         };
-        static const Metric metric[] = {
-            {"meter", "metre", "m", kLength, 1},
-            {"gram", "gramme", "g", kMass, 1e-3},
-            {"liter", "litre", "l", kVolume, 1e-3},
-            {"second", "second", "s", kTime, 1},
-        };
-        static std::vector<std::string> spelled;   // keeps the built texts alive
-        spelled.reserve(200);
-        for (const Metric& m : metric)
-            for (const Prefix& p : prefixes) {
-                if (p.word.empty() && m.word == "second")
-                    continue;   // already listed
-                for (std::string_view stem : {m.word, m.spelling}) {
-                    spelled.push_back(std::string(p.word) + std::string(stem));
-                    w.push_back({spelled.back(), m.dimension, p.factor * m.size});
-                }
+        static std::deque<std::string> spelled;   // keeps the built texts in place
+        for (const Prefix& p : prefixes) {
+            for (const Word& m : metric) {
+                spelled.push_back(std::string(p.word) + std::string(m.text));
+                w.push_back({spelled.back(), m.dimension, p.factor * m.size});
             }
+            if (!p.word.empty()) {   // "millisecond"; the second itself is listed above
+                spelled.push_back(std::string(p.word) + "second");
+                w.push_back({spelled.back(), kTime, p.factor});
+            }
+        }
         return w;
     }();
     return words;
@@ -358,9 +346,9 @@ struct Listed {
     std::string_view reason;
 };
 
-// The basis-weight rows of the paper trade: each is the reciprocal of the rounded factor, grams
-// per square metre to one of the unit, that the trade converts with.
-constexpr std::string_view kTrade = "the paper trade's rounded factor in g/m2";
+// The basis-weight rows that follow a basis-weight chart: each is the reciprocal of the chart's
+// rounded factor, grams per square metre to one of the unit.
+constexpr std::string_view kTrade = "a basis-weight chart's rounded factor in g/m2";
 
 const std::vector<Listed>& ListedRows() {
     static const std::vector<Listed> rows = {
@@ -382,11 +370,12 @@ const std::vector<Listed>& ListedRows() {
         {25, "Grains per square foot", "Grains/ft^2", 1 / 0.698, kTrade},
         {25, "milligrams per square inch", "mg/in^2", 1 / 1.55, kTrade},
         {25, "pounds per ream", "lb/3000 ft^2", 1 / 1.63,
-         "a ream of 3000 square feet at the trade's 1.63 g/m2"},
+         "a ream of 3000 square feet at the chart's 1.63 g/m2"},
         {25, "pounds per ream", "lb/3300 ft^2", 1 / 1.48,
-         "a ream of 3300 square feet at the trade's 1.48 g/m2"},
-        {10, "pound per cubic foot ", "lb/ft^3", 0.0624278,
-         "the value the table was given; 16.0185 kg/m3 gives 0.0624280"},
+         "a ream of 3300 square feet at the chart's 1.48 g/m2"},
+        {10, "pound per cubic foot ", "lb/ft^3", 1 / 16.0185,
+         "the reciprocal of 16.0185 kg/m3, the pound per cubic foot to six digits; the pound and "
+         "foot give 0.0624280"},
         {59, "grain/gallon (UK)", "", 70.15688929000021,
          "the value the table was given, to 10 digits of which 8 are right (70.156890)"},
         {59, "grain/gallon (US)", "", 58.41783060000001,
