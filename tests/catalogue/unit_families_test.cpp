@@ -399,7 +399,8 @@ const std::vector<Listed>& ListedRows() {
 
 const Listed* ListedAs(const ConversionClass& unit) {
     for (const Listed& l : ListedRows())
-        if (unit.type == l.type && unit.name == l.name && (l.units.empty() || unit.units == l.units))
+        if (unit.type == l.type && unit.name == l.name &&
+            (l.units.empty() || unit.units == l.units))
             return &l;
     return nullptr;
 }
