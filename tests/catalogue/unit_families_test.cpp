@@ -33,11 +33,13 @@ const Catalogue& BuiltIn() {
 
 // ---- The words and their sizes -----------------------------------------------------------
 
-// Base quantities a word can measure, as exponents of length, mass and time.
+// Base quantities a word can measure, as exponents of length, mass, time and amount of
+// substance.
 struct Dimension {
     int length = 0;
     int mass = 0;
     int time = 0;
+    int amount = 0;
 };
 
 struct Word {
@@ -51,6 +53,7 @@ constexpr Dimension kArea{2, 0, 0};
 constexpr Dimension kVolume{3, 0, 0};
 constexpr Dimension kMass{0, 1, 0};
 constexpr Dimension kTime{0, 0, 1};
+constexpr Dimension kAmount{0, 0, 0, 1};
 
 // Exact definitions: the international yard and pound (1959), the U.S. gallon of 231 cubic
 // inches, the imperial gallon of 4.54609 litres, the SI and its prefixes.
@@ -107,7 +110,8 @@ const std::vector<Word>& Words() {
         };
         static const Word metric[] = {
             {"meter", kLength, 1}, {"metre", kLength, 1}, {"gram", kMass, 1e-3},
-            {"liter", kVolume, 1e-3}, {"litre", kVolume, 1e-3},
+            {"liter", kVolume, 1e-3}, {"litre", kVolume, 1e-3}, {"mole", kAmount, 1},
+            {"mol", kAmount, 1},
         };
         static std::deque<std::string> spelled;   // keeps the built texts in place
         for (const Prefix& p : prefixes) {
@@ -319,9 +323,12 @@ Reading Read(const std::string& rawName) {
             const double size = number * std::pow(w->size, power);
             r.size *= divisions % 2 ? 1 / size : size;
             const Dimension d = w->dimension;
-            r.pattern += "{L" + std::to_string(d.length * power) + "M" +
-                         std::to_string(d.mass * power) + "T" + std::to_string(d.time * power) +
-                         "}";
+            r.pattern += "{";
+            for (const auto& [letter, exponent] : {std::pair{'L', d.length}, {'M', d.mass},
+                                                   {'T', d.time}, {'N', d.amount}})
+                if (exponent != 0)
+                    r.pattern += letter + std::to_string(exponent * power);
+            r.pattern += "}";
             ++r.words;
             power = 1;
             number = 1;
@@ -424,27 +431,28 @@ void UnitFamiliesTest::namesAreReadAsWritten_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<double>("size");
     const double ft2 = kFoot * kFoot;
-    QTest::newRow("per") << "pounds per 480 square feet" << "{L0M1T0}/{L2M0T0}"
+    QTest::newRow("per") << "pounds per 480 square feet" << "{M1}/{L2}"
                          << kPound / (480 * ft2);
-    QTest::newRow("by") << "Grains per 4 by 6 inch" << "{L0M1T0}/{L2M0T0}"
+    QTest::newRow("by") << "Grains per 4 by 6 inch" << "{M1}/{L2}"
                         << kPound / 7000 / (24 * kInch * kInch);
-    QTest::newRow("slash, two divisors") << "mile/hour minute" << "{L1M0T0}/{L0M0T1} {L0M0T1}"
+    QTest::newRow("slash, two divisors") << "mile/hour minute" << "{L1}/{T1} {T1}"
                                          << kMile / 3600 / 60;
-    QTest::newRow("square time") << "dyne square second/centimeter" << "dyne {L0M0T2}/{L1M0T0}"
+    QTest::newRow("square time") << "dyne square second/centimeter" << "dyne {T2}/{L1}"
                                  << 1 / 1e-2;
-    QTest::newRow("squared, dot") << "Btu per second•foot squared" << "btu/{L0M0T1} * {L2M0T0}"
+    QTest::newRow("squared, dot") << "Btu per second•foot squared" << "btu/{T1} * {L2}"
                                   << 1 / ft2;
     QTest::newRow("per again multiplies") << "Btu per hour•square foot•Fahr. per inch"
-                                          << "btu/{L0M0T1} * {L2M0T0} * fahr./{L1M0T0}"
+                                          << "btu/{T1} * {L2} * fahr./{L1}"
                                           << kInch / 3600 / ft2;
     QTest::newRow("million, qualified gallon") << "pound/million gallon (UK)"
-                                               << "{L0M1T0}/{L3M0T0}" << kPound / 4.54609e3;
-    QTest::newRow("raised") << "KiloJoule / meter^3" << "kilojoule/{L3M0T0}" << 1.0;
-    QTest::newRow("abbreviations") << "sq in/day" << "{L2M0T0}/{L0M0T1}"
+                                               << "{M1}/{L3}" << kPound / 4.54609e3;
+    QTest::newRow("amount of substance") << "kilomol/cubic millimeter" << "{N1}/{L3}" << 1e3 / 1e-9;
+    QTest::newRow("raised") << "KiloJoule / meter^3" << "kilojoule/{L3}" << 1.0;
+    QTest::newRow("abbreviations") << "sq in/day" << "{L2}/{T1}"
                                    << kInch * kInch / 86400;
     QTest::newRow("prefixed, plural, blank at the end") << "milligrams per cubic centimeter "
-                                                        << "{L0M1T0}/{L3M0T0}" << 1e-6 / 1e-6;
-    QTest::newRow("words of other units stay") << "poundal per foot" << "poundal/{L1M0T0}"
+                                                        << "{M1}/{L3}" << 1e-6 / 1e-6;
+    QTest::newRow("words of other units stay") << "poundal per foot" << "poundal/{L1}"
                                                << 1 / kFoot;
 }
 
