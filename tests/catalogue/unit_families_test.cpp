@@ -54,6 +54,10 @@ constexpr Dimension kVolume{3, 0, 0};
 constexpr Dimension kMass{0, 1, 0};
 constexpr Dimension kTime{0, 0, 1};
 constexpr Dimension kAmount{0, 0, 0, 1};
+constexpr Dimension kForce{1, 1, -2};
+constexpr Dimension kPressure{-1, 1, -2};
+constexpr Dimension kEnergy{2, 1, -2};
+constexpr Dimension kPower{2, 1, -3};
 
 // Exact definitions: the international yard and pound (1959), the U.S. gallon of 231 cubic
 // inches, the imperial gallon of 4.54609 litres, the SI and its prefixes.
@@ -62,6 +66,7 @@ constexpr double kFoot = 0.3048;
 constexpr double kYard = 0.9144;
 constexpr double kMile = 1609.344;
 constexpr double kPound = 0.45359237;
+constexpr double kPoundForce = kPound * 9.80665;
 constexpr double kGallonUS = 231 * kInch * kInch * kInch;
 constexpr double kGallonUK = 4.54609e-3;
 
@@ -97,6 +102,8 @@ const std::vector<Word>& Words() {
             {"pound", kMass, kPound},
             {"ounce", kMass, kPound / 16},
             {"grain", kMass, kPound / 7000},
+            {"dyne", kForce, 1e-5},
+            {"erg", kEnergy, 1e-7},
         };
         // The metric words, in both spellings, with their prefixes.
         struct Prefix {
@@ -111,7 +118,8 @@ const std::vector<Word>& Words() {
         static const Word metric[] = {
             {"meter", kLength, 1}, {"metre", kLength, 1}, {"gram", kMass, 1e-3},
             {"liter", kVolume, 1e-3}, {"litre", kVolume, 1e-3}, {"mole", kAmount, 1},
-            {"mol", kAmount, 1},
+            {"mol", kAmount, 1},     {"newton", kForce, 1},   {"pascal", kPressure, 1},
+            {"joule", kEnergy, 1},   {"watt", kPower, 1},
         };
         static std::deque<std::string> spelled;   // keeps the built texts in place
         for (const Prefix& p : prefixes) {
@@ -137,7 +145,9 @@ const std::vector<Word>& Abbreviations() {
         {"mm", kLength, 1e-3},   {"km", kLength, 1e3},    {"sec", kTime, 1},
         {"min", kTime, 60},      {"hr", kTime, 3600},     {"lb", kMass, kPound},
         {"oz", kMass, kPound / 16}, {"g", kMass, 1e-3},   {"kg", kMass, 1},
-        {"mg", kMass, 1e-6},
+        {"mg", kMass, 1e-6},     {"J", kEnergy, 1},       {"kJ", kEnergy, 1e3},
+        {"MJ", kEnergy, 1e6},    {"W", kPower, 1},        {"kW", kPower, 1e3},
+        {"MW", kPower, 1e6},
     };
     return words;
 }
@@ -398,8 +408,12 @@ const std::vector<Listed>& ListedRows() {
         {12, "Scots mile", "", 1 / 1814.0, "the Scots mile of 1814 m"},
         {31, "ounce [troy]", "", 1 / (480 * kPound / 7000), "480 grains, not 437.5"},
         {31, "pound [troy]", "", 1 / (5760 * kPound / 7000), "5760 grains, not 7000"},
-        {39, "MilliJoule per centimeter", "mJ/cm", 1.45939,
-         "the value the table was given; a millijoule per centimetre is 145.939"},
+        // Surface tension as a surface energy: these rows' "per centimeter" is per square
+        // centimetre (a millijoule per centimetre would be 145.939, an erg 1.45939e6).
+        {39, "MilliJoule per centimeter", "mJ/cm", kPoundForce / kFoot / 10,
+         "a millijoule per square centimetre, 10 N/m"},
+        {39, "erg per centimeter", "erg/cm", kPoundForce / kFoot / 1e-3,
+         "an erg per square centimetre, 1 mN/m"},
     };
     return rows;
 }
@@ -437,8 +451,8 @@ void UnitFamiliesTest::namesAreReadAsWritten_data() {
                         << kPound / 7000 / (24 * kInch * kInch);
     QTest::newRow("slash, two divisors") << "mile/hour minute" << "{L1}/{T1} {T1}"
                                          << kMile / 3600 / 60;
-    QTest::newRow("square time") << "dyne square second/centimeter" << "dyne {T2}/{L1}"
-                                 << 1 / 1e-2;
+    QTest::newRow("square time") << "dyne square second/centimeter" << "{L1M1T-2} {T2}/{L1}"
+                                 << 1e-5 / 1e-2;
     QTest::newRow("squared, dot") << "Btu per second•foot squared" << "btu/{T1} * {L2}"
                                   << 1 / ft2;
     QTest::newRow("per again multiplies") << "Btu per hour•square foot•Fahr. per inch"
@@ -447,7 +461,7 @@ void UnitFamiliesTest::namesAreReadAsWritten_data() {
     QTest::newRow("million, qualified gallon") << "pound/million gallon (UK)"
                                                << "{M1}/{L3}" << kPound / 4.54609e3;
     QTest::newRow("amount of substance") << "kilomol/cubic millimeter" << "{N1}/{L3}" << 1e3 / 1e-9;
-    QTest::newRow("raised") << "KiloJoule / meter^3" << "kilojoule/{L3}" << 1.0;
+    QTest::newRow("raised") << "KiloJoule / meter^3" << "{L2M1T-2}/{L3}" << 1e3;
     QTest::newRow("abbreviations") << "sq in/day" << "{L2}/{T1}"
                                    << kInch * kInch / 86400;
     QTest::newRow("prefixed, plural, blank at the end") << "milligrams per cubic centimeter "
@@ -478,6 +492,7 @@ QStringList FamilyFaults(const Catalogue& c, QStringList& guarded) {
         double high;   // row's
     };
     std::map<std::pair<Integer, std::string>, std::vector<Member>> families;
+    QStringList wrong;
     for (Integer type = 1; type <= 59; ++type)
         for (Integer i : UnitsOfCategory(c, type)) {
             const ConversionClass& unit = c.conversions[i];
@@ -485,11 +500,23 @@ QStringList FamilyFaults(const Catalogue& c, QStringList& guarded) {
             if (r.words == 0 || ListedAs(unit))
                 continue;
             const double m = unit.multiplier;
-            const double h = table_precision::Tolerance(m, m);
+            if (!(m > 0) || !std::isfinite(m)) {
+                wrong << QString("%1: %2 has the multiplier %3")
+                             .arg(QString::fromStdString(c.conversionTypeNames[type]))
+                             .arg(QString::fromStdString(unit.name))
+                             .arg(m);
+                continue;
+            }
+            // Half a unit in the last shown digit, open at its ends: two members one unit
+            // apart in that digit only touch, and do not agree. Plus the noise of doubles.
+            int exponent = 0;
+            const int digits = table_precision::ShownDigits(m);
+            table_precision::RoundedTo(m, digits, &exponent);
+            const double h = 0.5 * std::pow(10.0, exponent - digits + 1) * (1 - 1e-6) +
+                             table_precision::kReferenceNoise * std::abs(m);
             families[{type, r.pattern}].push_back(
                 {i, m * r.size, (m - h) * r.size * (1 - 1e-14), (m + h) * r.size * (1 + 1e-14)});
         }
-    QStringList wrong;
     for (const auto& [key, members] : families) {
         if (members.size() < 2)
             continue;
