@@ -1,10 +1,13 @@
 // The relations that the names of the units state, over the whole unit table. Many rows differ
 // from another row of their category only in words whose size is exact: "per hour" and "per
 // second", "per square inch" and "per square foot", "pounds per 480 square feet", "gram" and
-// "pound". The names are read word by word; each row whose name holds such words joins the
-// family of the rows whose names read the same once those words are set aside, and within a
-// family every multiplier must give the same size to the words set aside, within the digits the
-// table shows. A new row joins its family by itself.
+// "pound", "joule" and "erg". The names are read word by word; each row whose name holds such
+// words joins the family of the rows whose names read the same once those words are set aside,
+// and within a family every multiplier must give the same size to the words set aside, within
+// the digits the table shows (tests/catalogue/table_precision.h). Where a base unit of the
+// category is in the family, that size is exact. A new row joins its family by itself; a row
+// whose words do not give its size is listed with the definition it follows and checked
+// against that.
 #include <QtTest>
 
 #include <algorithm>
@@ -436,6 +439,7 @@ private slots:
     void namesAreReadAsWritten_data();
     void namesAreReadAsWritten();
     void familiesAgree();
+    void listedRowsFollowTheirOwnDefinition_data();
     void listedRowsFollowTheirOwnDefinition();
 };
 
@@ -573,25 +577,33 @@ void UnitFamiliesTest::familiesAgree() {
         QVERIFY2(guarded.contains(unit), unit);
 }
 
-void UnitFamiliesTest::listedRowsFollowTheirOwnDefinition() {
-    const Catalogue& c = BuiltIn();
-    for (const Listed& l : ListedRows()) {
-        int found = 0;
-        for (Integer i : UnitsOfCategory(c, l.type)) {
-            const ConversionClass& unit = c.conversions[i];
-            if (ListedAs(unit) != &l)
-                continue;
-            ++found;
-            QVERIFY2(table_precision::Agrees(unit.multiplier, l.multiplier),
-                     qPrintable(QString("%1: %2, %3 gives %4")
-                                    .arg(QString::fromUtf8(l.name.data(), qsizetype(l.name.size())))
-                                    .arg(unit.multiplier, 0, 'g', 10)
-                                    .arg(QString::fromUtf8(l.reason.data(),
-                                                           qsizetype(l.reason.size())))
-                                    .arg(l.multiplier, 0, 'g', 10)));
-        }
-        QVERIFY2(found == 1, l.name.data());
+void UnitFamiliesTest::listedRowsFollowTheirOwnDefinition_data() {
+    QTest::addColumn<int>("listed");
+    for (std::size_t n = 0; n < ListedRows().size(); ++n) {
+        const Listed& l = ListedRows()[n];
+        QTest::addRow("%d %s %s", int(l.type), std::string(l.name).c_str(),
+                      std::string(l.units).c_str())
+            << int(n);
     }
+}
+
+void UnitFamiliesTest::listedRowsFollowTheirOwnDefinition() {
+    QFETCH(int, listed);
+    const Listed& l = ListedRows()[static_cast<std::size_t>(listed)];
+    const Catalogue& c = BuiltIn();
+    int found = 0;
+    for (Integer i : UnitsOfCategory(c, l.type)) {
+        const ConversionClass& unit = c.conversions[i];
+        if (ListedAs(unit) != &l)
+            continue;
+        ++found;
+        QVERIFY2(table_precision::Agrees(unit.multiplier, l.multiplier),
+                 qPrintable(QString("%1, where %2 gives %3")
+                                .arg(unit.multiplier, 0, 'g', 10)
+                                .arg(QString::fromUtf8(l.reason.data(), qsizetype(l.reason.size())))
+                                .arg(l.multiplier, 0, 'g', 10)));
+    }
+    QCOMPARE(found, 1);
 }
 
 QTEST_GUILESS_MAIN(UnitFamiliesTest)
