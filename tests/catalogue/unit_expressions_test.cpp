@@ -124,7 +124,9 @@ void UnitExpressionsTest::ReadMapping(const QString& name, Integer firstRow, Int
     const QList<QByteArray> lines = file.readAll().split('\n');
     Integer next = firstRow;
     for (int n = 0; n < lines.size(); ++n) {
-        const QString text = QString::fromUtf8(lines[n]);
+        QString text = QString::fromUtf8(lines[n]);
+        if (text.endsWith(QLatin1Char('\r')))   // a file saved with CR LF line ends
+            text.chop(1);
         const QString where = QStringLiteral("%1:%2: ").arg(name).arg(n + 1);
         if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
             continue;
