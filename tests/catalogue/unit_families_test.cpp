@@ -464,7 +464,8 @@ void UnitFamiliesTest::namesAreReadAsWritten_data() {
                                           << kInch / 3600 / ft2;
     QTest::newRow("million, qualified gallon") << "pound/million gallon (UK)"
                                                << "{M1}/{L3}" << kPound / 4.54609e3;
-    QTest::newRow("amount of substance") << "kilomol/cubic millimeter" << "{N1}/{L3}" << 1e3 / 1e-9;
+    QTest::newRow("amount of substance") << "kilomol/cubic millimeter" << "{N1}/{L3}"
+                                         << 1e3 / 1e-9;
     QTest::newRow("raised") << "KiloJoule / meter^3" << "{L2M1T-2}/{L3}" << 1e3;
     QTest::newRow("abbreviations") << "sq in/day" << "{L2}/{T1}"
                                    << kInch * kInch / 86400;
@@ -573,7 +574,8 @@ void UnitFamiliesTest::familiesAgree() {
                              "KiloCalorie per hour•square inch", "Grains per 4 by 6 inch",
                              "pounds per base box", "sq in/day", "pound/gallon (UK)",
                              "millimeter/100 microsecond", "Btu per second•foot squared",
-                             "W per square meter•Kelvin per cm", "kilogram/meter hour"})
+                             "W per square meter•Kelvin per cm", "kilogram/meter hour",
+                             "erg/hour", "Dyne per centimeter", "megamole/day"})
         QVERIFY2(guarded.contains(unit), unit);
 }
 
