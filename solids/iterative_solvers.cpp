@@ -9,6 +9,8 @@
 namespace solids {
 namespace {
 
+std::int64_t evaluations = 0;
+
 // Bisection for a function that rises on [low, high]: halves the bracket until its bounds are
 // neighbouring doubles (the midpoint equals a bound) and returns the last midpoint, or a point
 // where the function hits the target exactly. NaN when the function cannot be evaluated there.
@@ -21,6 +23,7 @@ double Bisect(const Rising& f, double low, double high, double target) {
         if (!(mid > low && mid < high))
             break;
         const double vol = f(mid);
+        ++evaluations;
         if (vol < target)
             low = mid;
         else if (vol > target)
@@ -58,6 +61,10 @@ double SearchCylinderRadius(double capVolume, double low, double high, double le
 }
 
 }  // namespace
+
+std::int64_t SearchEvaluations() {
+    return evaluations;
+}
 
 double binarySearchHemCyl(double low, double high, double length, double volume) {
     return SearchCylinderRadius(kFourPiOverThree, low, high, length, volume);

@@ -3,6 +3,7 @@
 // also stands under a square root) and the thickness of a toroid (a cubic with two roots).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace solids {
@@ -21,6 +22,10 @@ inline constexpr double kVolumeTolerance = 1e-9;
 // to 5e-6 of it. A pyramid's volume that close to that of the full pyramid of the known area
 // and height is that full pyramid.
 inline constexpr double kShownVolumeTolerance = 1e-5;
+
+// How many volumes the searches have evaluated since the program started, one per halving: the
+// measure of a search's work, which unlike its time does not depend on how busy the machine is.
+std::int64_t SearchEvaluations();
 
 // The radius of a cylinder of the given length with a hemisphere of its radius on each end
 // (binarySearchHemCyl) or on one end (binarySearchSingleHemCyl) that holds the volume, searched

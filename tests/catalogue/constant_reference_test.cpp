@@ -3,7 +3,8 @@
 // NASA planetary fact sheets and the IAU, the prefixes from the SI brochure, the amino acids
 // from the IUPAC-IUB one- and three-letter codes. The table keeps values of older editions, so
 // every row states the relative tolerance its edition needs; a digit slipped in a shown value,
-// a value a tenth of itself or a wrong symbol falls outside it.
+// a value a tenth of itself or a wrong symbol falls outside it. Every unit text is the SI unit
+// of the constant's quantity.
 #include <QtTest>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -54,6 +56,7 @@ constexpr double kHbar = kH / (2 * std::numbers::pi);
 // the table follows.
 struct NumberReference {
     const char* tag;
+    const char* quantity;   // what the value measures; its unit is in kQuantityUnits
     const char* name;
     const char* symbol;   // the usual symbol in the table's plain letters
     double reference;
@@ -63,75 +66,128 @@ struct NumberReference {
 const std::vector<NumberReference>& Numbers() {
     static const std::vector<NumberReference> rows = {
         // Mathematical: computed here; the table shows nine or ten digits.
-        {"golden mean", "Golden Mean", "", (std::sqrt(5.0) - 1) / 2, 1e-9},
-        {"sqrt 2", "Pythagoras' constant", "", std::numbers::sqrt2, 1e-9},
-        {"e", "Natural logarithmic base", "e", std::numbers::e, 1e-9},
-        {"pi", "Pi", "π", std::numbers::pi, 1e-9},
-        {"gamma", "Euler-Mascheroni", "", std::numbers::egamma, 1e-9},
+        {"golden mean", "number", "Golden Mean", "", (std::sqrt(5.0) - 1) / 2, 1e-9},
+        {"sqrt 2", "number", "Pythagoras' constant", "", std::numbers::sqrt2, 1e-9},
+        {"e", "number", "Natural logarithmic base", "e", std::numbers::e, 1e-9},
+        {"pi", "number", "Pi", "π", std::numbers::pi, 1e-9},
+        {"gamma", "number", "Euler-Mascheroni", "", std::numbers::egamma, 1e-9},
 
         // Physical. Where the 2019 SI fixes the value, the tolerance is the rounding of the shown
         // digits; otherwise the distance of the edition the row follows from CODATA 2018.
-        {"N_A, 6 digits", "Avogadro's Number", "N", kNA, 1e-6},
-        {"k, CODATA 1986 (1.380658), 8e-6 off", "Boltzmann Constant", "k", kK, 1e-5},
-        {"Z0 = mu0 c, exact before 2019", "Characteristic Impedance", "Zo", kMu0 * kC, 1e-10},
-        {"G0 = 2e^2/h, 7 digits", "Conductance quantum", "G0", 2 * kE * kE / kH, 1e-7},
-        {"eps0 = 1/(mu0 c^2), 7 digits", "Electric (permittivity) constant", "e0",
+        {"N_A, 6 digits", "number", "Avogadro's Number", "N", kNA, 1e-6},
+        {"k, CODATA 1986 (1.380658), 8e-6 off", "entropy", "Boltzmann Constant", "k", kK, 1e-5},
+        {"Z0 = mu0 c, exact before 2019", "impedance",
+         "Characteristic Impedance", "Zo", kMu0 * kC, 1e-10},
+        {"G0 = 2e^2/h, 7 digits", "conductance",
+         "Conductance quantum", "G0", 2 * kE * kE / kH, 1e-7},
+        {"eps0 = 1/(mu0 c^2), 7 digits", "permittivity", "Electric (permittivity) constant", "e0",
          1 / (kMu0 * kC * kC), 1e-7},
-        {"e, CODATA 2006 to 7 digits", "Elementary charge", "e", kE, 5e-7},
-        {"R in L atm/(K mol), 4 digits", "Gas Constant", "R", kNA * kK / 101325 * 1000, 5e-5},
-        {"G, 1969 adjustment (6.6732), 1.7e-4 off", "Gravitational constant", "G", kG, 2.5e-4},
-        {"mu0 = 4 pi 1e-7, 7 digits", "Magnetic (permeability) constant", "m0", kMu0, 1e-7},
-        {"Phi0 = h/2e, 7 digits", "Magnetic flux quantum", "F0", kH / (2 * kE), 1e-7},
-        {"h, CODATA 2006 to 7 digits", "Planck constant", "h", kH, 3e-7},
+        {"e, CODATA 2006 to 7 digits", "charge", "Elementary charge", "e", kE, 5e-7},
+        {"R in L atm/(K mol), 4 digits", "molar entropy",
+         "Gas Constant", "R", kNA * kK / 101325 * 1000, 5e-5},
+        {"G, 1969 adjustment (6.6732), 1.7e-4 off", "force times area over mass squared",
+         "Gravitational constant", "G", kG, 2.5e-4},
+        {"mu0 = 4 pi 1e-7, 7 digits", "permeability",
+         "Magnetic (permeability) constant", "m0", kMu0, 1e-7},
+        {"Phi0 = h/2e, 7 digits", "magnetic flux",
+         "Magnetic flux quantum", "F0", kH / (2 * kE), 1e-7},
+        {"h, CODATA 2006 to 7 digits", "action", "Planck constant", "h", kH, 3e-7},
         // CODATA 1998 gives the three Planck units with a standard uncertainty of 7.5e-4.
-        {"Planck length, CODATA 1998", "Planck length", "", std::sqrt(kHbar * kG / (kC * kC * kC)),
-         7.5e-4},
-        {"Planck mass, CODATA 1998", "Planck mass", "", std::sqrt(kHbar * kC / kG), 7.5e-4},
-        {"Planck time, CODATA 1998", "Planck time", "",
+        {"Planck length, CODATA 1998", "length",
+         "Planck length", "", std::sqrt(kHbar * kG / (kC * kC * kC)), 7.5e-4},
+        {"Planck mass, CODATA 1998", "mass", "Planck mass", "", std::sqrt(kHbar * kC / kG), 7.5e-4},
+        {"Planck time, CODATA 1998", "time", "Planck time", "",
          std::sqrt(kHbar * kG / (kC * kC * kC)) / kC, 7.5e-4},
-        {"c, exact, 7 digits", "Speed of light in vacuum", "c", kC, 2e-7},
+        {"c, exact, 7 digits", "speed", "Speed of light in vacuum", "c", kC, 2e-7},
         // Ideal dry air (gamma 1.4, M 28.9645 g/mol) at 0 C gives 331.3; the table rounds to 331.
-        {"sound in air at 0 C", "Speed of sound at STP", "",
+        {"sound in air at 0 C", "speed", "Speed of sound at STP", "",
          std::sqrt(1.4 * kNA * kK * 273.15 / 0.0289645), 2e-3},
-        {"m_e, CODATA 1986, 7e-7 off", "Electron Mass", "", 9.1093837015e-31, 1e-6},
-        {"m_p, 6 digits", "Proton Mass", "", 1.67262192369e-27, 3e-6},
-        {"m_n, 6 digits", "Neutron Mass", "", 1.67492749804e-27, 3e-6},
-        {"F = N_A e, CODATA 1998 (96485.3415), 9.7e-8 off", "Faraday Constant", "F", kNA * kE,
-         1.2e-7},
-        {"m_u, CODATA 1998, 2.0e-7 off", "Atomic Mass Constant", "", 1.66053906660e-27, 3e-7},
-        {"R = N_A k, CODATA 2006 (8.314472), 1.1e-6 off", "Molar Gas Constant", "R", kNA * kK,
+        {"m_e, CODATA 1986, 7e-7 off", "mass", "Electron Mass", "", 9.1093837015e-31, 1e-6},
+        {"m_p, 6 digits", "mass", "Proton Mass", "", 1.67262192369e-27, 3e-6},
+        {"m_n, 6 digits", "mass", "Neutron Mass", "", 1.67492749804e-27, 3e-6},
+        {"F = N_A e, CODATA 1998 (96485.3415), 9.7e-8 off", "charge per amount of substance",
+         "Faraday Constant", "F", kNA * kE, 1.2e-7},
+        {"m_u, CODATA 1998, 2.0e-7 off", "mass",
+         "Atomic Mass Constant", "", 1.66053906660e-27, 3e-7},
+        {"R = N_A k, CODATA 2006 (8.314472), 1.1e-6 off", "molar entropy",
+         "Molar Gas Constant", "R", kNA * kK,
          2e-6},
-        {"R_inf, CODATA 1998, 3.5e-11 off", "Rydberg Constant", "", 10973731.568160, 1e-10},
+        {"R_inf, CODATA 1998, 3.5e-11 off", "wavenumber",
+         "Rydberg Constant", "", 10973731.568160, 1e-10},
 
         // Planets: masses from the NASA fact sheets (which use the 2018 G; the table's older G puts
         // them 2.5e-4 higher), radii the fact sheets' volumetric mean or, for the giants, the
         // equatorial radius at 1 bar; the Sun's radius is the IAU 2015 nominal one. Three shown
         // digits (Sun, Moon) allow 2e-3.
-        {"Sun mass", "Mass of the Sun", "", 1.9885e30, 2e-3},
-        {"Moon mass", "Mass of the Moon", "", 7.346e22, 2e-3},
-        {"Mercury mass", "Mass of Mercury", "", 3.3010e23, 5e-4},
-        {"Venus mass", "Mass of Venus", "", 4.8673e24, 5e-4},
-        {"Earth mass", "Mass of Earth", "", 5.9722e24, 5e-4},
-        {"Mars mass", "Mass of Mars", "", 6.4169e23, 5e-4},
-        {"Jupiter mass", "Mass of Jupiter", "", 1.89813e27, 5e-4},
-        {"Saturn mass", "Mass of Saturn", "", 5.6832e26, 5e-4},
-        {"Uranus mass", "Mass of Uranus", "", 8.6811e25, 5e-4},
-        {"Neptune mass", "Mass of Neptune", "", 1.02409e26, 5e-4},
-        {"Pluto mass", "Mass of Pluto", "", 1.303e22, 5e-4},
-        {"Sun radius", "Radius of the Sun", "", 6.957e8, 1e-6},
-        {"Moon radius", "Radius of the Moon", "", 1737.4e3, 5e-4},
-        {"Mercury radius", "Radius of Mercury", "", 2439.7e3, 5e-4},
-        {"Venus radius", "Radius of Venus", "", 6051.8e3, 5e-4},
-        {"Earth radius", "Radius of Earth", "", 6371.0e3, 5e-4},
-        {"Mars radius", "Radius of Mars", "", 3389.5e3, 5e-4},
-        {"Jupiter radius", "Radius of Jupiter", "", 71492e3, 5e-4},
-        {"Saturn radius", "Radius of Saturn", "", 60268e3, 5e-4},
-        {"Uranus radius", "Radius of Uranus", "", 25559e3, 5e-4},
-        {"Neptune radius", "Radius of Neptune", "", 24622e3, 5e-4},
-        {"Pluto radius", "Radius of Pluto", "", 1188.3e3, 5e-4},
+        {"Sun mass", "mass", "Mass of the Sun", "", 1.9885e30, 2e-3},
+        {"Moon mass", "mass", "Mass of the Moon", "", 7.346e22, 2e-3},
+        {"Mercury mass", "mass", "Mass of Mercury", "", 3.3010e23, 5e-4},
+        {"Venus mass", "mass", "Mass of Venus", "", 4.8673e24, 5e-4},
+        {"Earth mass", "mass", "Mass of Earth", "", 5.9722e24, 5e-4},
+        {"Mars mass", "mass", "Mass of Mars", "", 6.4169e23, 5e-4},
+        {"Jupiter mass", "mass", "Mass of Jupiter", "", 1.89813e27, 5e-4},
+        {"Saturn mass", "mass", "Mass of Saturn", "", 5.6832e26, 5e-4},
+        {"Uranus mass", "mass", "Mass of Uranus", "", 8.6811e25, 5e-4},
+        {"Neptune mass", "mass", "Mass of Neptune", "", 1.02409e26, 5e-4},
+        {"Pluto mass", "mass", "Mass of Pluto", "", 1.303e22, 5e-4},
+        {"Sun radius", "length", "Radius of the Sun", "", 6.957e8, 1e-6},
+        {"Moon radius", "length", "Radius of the Moon", "", 1737.4e3, 5e-4},
+        {"Mercury radius", "length", "Radius of Mercury", "", 2439.7e3, 5e-4},
+        {"Venus radius", "length", "Radius of Venus", "", 6051.8e3, 5e-4},
+        {"Earth radius", "length", "Radius of Earth", "", 6371.0e3, 5e-4},
+        {"Mars radius", "length", "Radius of Mars", "", 3389.5e3, 5e-4},
+        {"Jupiter radius", "length", "Radius of Jupiter", "", 71492e3, 5e-4},
+        {"Saturn radius", "length", "Radius of Saturn", "", 60268e3, 5e-4},
+        {"Uranus radius", "length", "Radius of Uranus", "", 25559e3, 5e-4},
+        {"Neptune radius", "length", "Radius of Neptune", "", 24622e3, 5e-4},
+        {"Pluto radius", "length", "Radius of Pluto", "", 1188.3e3, 5e-4},
     };
     return rows;
 }
+
+// The coherent SI unit of each quantity (SI brochure, 9th edition, tables 2 to 6, with the
+// factors in the order CODATA lists them), written the way the table writes units: "-" joins the
+// factors of a product, each divisor follows a "/", and "^" raises what follows it up to the next
+// blank.
+struct QuantityUnit {
+    const char* quantity;
+    const char* units;
+};
+
+constexpr QuantityUnit kQuantityUnits[] = {
+    {"number", ""},   // a count or a ratio has no unit
+    {"length", "m"},
+    {"mass", "kg"},
+    {"time", "s"},
+    {"speed", "m/s"},
+    {"wavenumber", "/m"},
+    {"charge", "C"},
+    {"conductance", "S"},
+    {"impedance", "Ω"},
+    {"magnetic flux", "Wb"},
+    {"permittivity", "F/m"},
+    {"permeability", "H/m"},
+    {"action", "J-s"},                 // energy times time
+    {"entropy", "J/K"},                // energy over temperature
+    {"molar entropy", "J/mol/K"},      // energy over amount of substance and temperature
+    {"charge per amount of substance", "C/mol"},
+    {"force times area over mass squared", "N-m^2 /kg^2"},   // F = G m1 m2 / r^2
+};
+
+// Constants whose unit text is not the SI unit of their quantity, each with the text it shows
+// and why; still checked against that text.
+struct UnitWritten {
+    const char* name;
+    const char* units;
+    const char* reason;
+};
+
+constexpr UnitWritten kUnitsWrittenOtherwise[] = {
+    {"Characteristic Impedance", "Ohms", "the ohm written out as a word"},
+    {"Gas Constant", "L atm / K / mole",
+     "in litre atmospheres per kelvin and mole, the unit its value 0.08206 is in (the SI one is "
+     "the Molar Gas Constant's)"},
+};
 
 struct Prefix {
     const char* name;
@@ -177,6 +233,8 @@ private slots:
     void aminoAcids_data();
     void aminoAcids();
     void everyConstantHasAReference();
+    void unitsAreThoseOfTheQuantity_data();
+    void unitsAreThoseOfTheQuantity();
 };
 
 // The shown text, read as a number, and the stored value are both within the row's tolerance
@@ -261,6 +319,37 @@ void ConstantReferenceTest::everyConstantHasAReference() {
     }
     QVERIFY2(unreferenced.isEmpty(), qPrintable(unreferenced.join(", ")));
     QCOMPARE(referenced.size(), std::size_t(BuiltIn().numConstants));
+}
+
+// The unit shown beside each value is the SI unit of what the value measures, so a wrong unit
+// beside a right number is caught; the prefixes are pure numbers.
+void ConstantReferenceTest::unitsAreThoseOfTheQuantity_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("units");
+    const auto unitOf = [](const char* quantity) {
+        for (const QuantityUnit& q : kQuantityUnits)
+            if (std::string_view(q.quantity) == quantity)
+                return QString::fromUtf8(q.units);
+        qFatal("no unit for the quantity %s", quantity);
+    };
+    for (const NumberReference& r : Numbers()) {
+        QString units = unitOf(r.quantity);
+        for (const UnitWritten& w : kUnitsWrittenOtherwise)
+            if (std::string_view(w.name) == r.name) {
+                QVERIFY2(units != QString::fromUtf8(w.units), w.name);   // the list stays true
+                units = QString::fromUtf8(w.units);
+            }
+        QTest::newRow(r.name) << QString::fromUtf8(r.name) << units;
+    }
+    for (const Prefix& p : kPrefixes)
+        QTest::newRow(p.name) << p.name << unitOf("number");
+}
+
+void ConstantReferenceTest::unitsAreThoseOfTheQuantity() {
+    QFETCH(QString, name);
+    const ConstantClass* k = Named(name);
+    QVERIFY2(k, qPrintable(name));
+    QTEST(QString::fromStdString(k->units), "units");
 }
 
 QTEST_GUILESS_MAIN(ConstantReferenceTest)

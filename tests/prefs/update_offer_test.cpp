@@ -55,7 +55,6 @@ private slots:
     void silentFailures_data();
     void silentFailures();
     void windowsStayUsableWhileTheServerIsSilent();
-    void checkGivesUpAfterThirtySeconds();
     void endlessHeaderIsDroppedSilently();
     void throughTheDesktopProxy_data();
     void throughTheDesktopProxy();
@@ -243,6 +242,8 @@ void UpdateOfferTest::silentFailures() {
     QFETCH(QString, kind);
     if (kind == "silent") {
         server_->answer = false;
+        // Left alone, a check gives a silent server 30 s; this one is cut short to spare the run.
+        QCOMPARE(VersionCheck().TimeoutMs, Integer{30000});
     } else if (kind == "refused") {
         SetUpdateServer("127.0.0.1:" + std::to_string(RefusedPort()));
     } else {
@@ -278,12 +279,6 @@ void UpdateOfferTest::windowsStayUsableWhileTheServerIsSilent() {
 
     QTRY_VERIFY_WITH_TIMEOUT(!check.Busy(), 10000);
     QVERIFY(app_->dialogs.empty());
-}
-
-// A silent server holds the check no longer than the client's default time-out.
-void UpdateOfferTest::checkGivesUpAfterThirtySeconds() {
-    VersionCheck check;
-    QCOMPARE(check.TimeoutMs, Integer{30000});
 }
 
 // A server that never ends its headers: the check ends at once, silently, long before its

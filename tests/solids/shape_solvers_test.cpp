@@ -1,7 +1,6 @@
 // The solvers of the fifteen solids: the volume of given dimensions as the window shows it,
 // every dimension solved back from that volume, the cases where a solver refuses or gives a
 // marker value, the searches' fixed faults, and a seeded round trip over sizes from 1e-4 to 1e4.
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <array>
@@ -330,11 +329,17 @@ void ShapeSolversTest::searchesEndQuickly() {
     QFETCH(QString, solid);
     QFETCH(int, which);
     QFETCH(QList<double>, given);
+    // Halving a bracket of doubles reaches neighbouring bounds at the latest when the width has
+    // gone from the largest double down to the spacing of the smallest: one halving per binary
+    // place between 2^1024 and 2^-1074. A search that stops shrinking its bracket runs past it.
+    constexpr std::int64_t kMostHalvings = std::numeric_limits<double>::max_exponent -
+                                           std::numeric_limits<double>::min_exponent +
+                                           std::numeric_limits<double>::digits + 1;
     Values v = ToValues(given);
-    QElapsedTimer timer;
-    timer.start();
+    const std::int64_t before = solids::SearchEvaluations();
     solids::Solve(solid.toStdString(), which, v);
-    QVERIFY2(timer.elapsed() < 200, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+    const std::int64_t work = solids::SearchEvaluations() - before;
+    QVERIFY2(work <= kMostHalvings, qPrintable(QString("%1 evaluations").arg(work)));
 }
 
 // Random solids of sizes from 1e-4 to 1e4: every dimension solved back from the volume. The
