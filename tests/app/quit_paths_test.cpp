@@ -138,6 +138,14 @@ void EndsThroughClose(Run& run, int signal) {
     QCOMPARE(run.PrefsSize(), kPrefsSize);
 }
 
+// A SIGTERM ends the program through Close at once: nothing still running holds up the quit.
+void EndsAtOnceThroughClose(Run& run) {
+    QElapsedTimer quitting;
+    quitting.start();
+    STEP(EndsThroughClose(run, SIGTERM));
+    QVERIFY2(quitting.elapsed() < 3000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
+}
+
 // An HTTP server on 127.0.0.1 that never finishes its reply: it answers the first request with
 // the start of a header and then, on its own thread (the test's own loop is blocked waiting for
 // the program), says nothing more, sends a byte now and then, or floods.
@@ -329,12 +337,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(server.Answering(), kWaitMs);
         if (pace != EndlessServer::Pace::Flood)
             QVERIFY(!run.Lines().contains("request ended"));   // still running at the quit
-        QElapsedTimer quitting;
-        quitting.start();
-        EndsThroughClose(run, SIGTERM);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(quitting.elapsed() < 3000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
+        STEP(EndsAtOnceThroughClose(run));
     }
 
     // A proxy lookup that hangs (a PAC script or WPAD that never answers) holds up no quit: the
@@ -347,12 +350,7 @@ private slots:
         run.Send("get http://127.0.0.1:9/version/versionb.html");
         QVERIFY(run.WaitFor("requested"));
         QVERIFY(run.StillRunning());   // the lookup holds up nothing while the program runs
-        QElapsedTimer quitting;
-        quitting.start();
-        EndsThroughClose(run, SIGTERM);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(quitting.elapsed() < 3000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
+        STEP(EndsAtOnceThroughClose(run));
         QVERIFY(!run.Lines().contains("request ended"));
     }
 

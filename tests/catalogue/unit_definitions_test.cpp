@@ -14,18 +14,10 @@
 #include <vector>
 
 #include "browsers/conversion.h"
+#include "tests/catalogue/built_in_catalogue.h"
 #include "tests/catalogue/listed_units.h"
 
 namespace {
-
-const Catalogue& BuiltIn() {
-    static const std::unique_ptr<Catalogue> catalogue = [] {
-        auto c = std::make_unique<Catalogue>();
-        c->InitConversionStuff();
-        return c;
-    }();
-    return *catalogue;
-}
 
 // The catalogue index of the unit of that name in the category, or -1.
 Integer UnitNamed(Integer type, const std::string& name) {

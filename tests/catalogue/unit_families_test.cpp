@@ -21,18 +21,10 @@
 #include <vector>
 
 #include "browsers/conversion.h"
+#include "tests/catalogue/built_in_catalogue.h"
 #include "tests/catalogue/table_precision.h"
 
 namespace {
-
-const Catalogue& BuiltIn() {
-    static const std::unique_ptr<Catalogue> catalogue = [] {
-        auto c = std::make_unique<Catalogue>();
-        c->InitConversionStuff();
-        return c;
-    }();
-    return *catalogue;
-}
 
 // ---- The words and their sizes -----------------------------------------------------------
 
