@@ -38,7 +38,9 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what it starts: the program and the manual that Help opens. The tests wait for `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target dimensa manual
 	./$(BUILD)/bin/dimensa
 
 test: build
