@@ -86,6 +86,7 @@ public:
 private:
     Integer align_ = 0;
     bool multiline_ = false;
+    Integer textColour_ = -1;   // the record's TextColor as 0xRRGGBB; -1: the desktop's
     void UpdateAlignment();
 };
 
@@ -147,6 +148,8 @@ public:
 
 private:
     bool settingText_ = false;
+    Integer textColour_ = -1;   // the record's TextColor and BackColor as 0xRRGGBB;
+    Integer backColour_ = -1;   // -1: the desktop's
 };
 
 class PopupMenu : public Control {
