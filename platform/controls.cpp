@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/qt_internal.h"
@@ -334,8 +336,7 @@ void Label::Apply(const LayoutEntry& entry) {
         multiline_ = value.Number() != 0;
         UpdateAlignment();
     } else if (entry.name == "TextColor" && !value.IsText()) {
-        textColour_ = RecordColour(value.Number(), 0x000000);
-        Paint(*widget_, {{QPalette::WindowText, textColour_}});
+        Paint(*widget_, {{QPalette::WindowText, RecordColour(value.Number(), 0x000000)}});
     } else {
         Control::Apply(entry);
     }

@@ -86,7 +86,6 @@ public:
 private:
     Integer align_ = 0;
     bool multiline_ = false;
-    Integer textColour_ = -1;   // the record's TextColor as 0xRRGGBB; -1: the desktop's
     void UpdateAlignment();
 };
 
