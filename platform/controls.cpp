@@ -81,6 +81,10 @@ Integer RecordColour(Integer rgb, Integer desktopLike) {
 
 // The control's own colours by role; every other role follows the desktop's palette.
 void Paint(QWidget& widget, std::initializer_list<std::pair<QPalette::ColorRole, Integer>> colours) {
+    const bool own = std::any_of(colours.begin(), colours.end(),
+                                 [](const auto& colour) { return colour.second != kDesktopColour; });
+    if (!own && !widget.testAttribute(Qt::WA_SetPalette))
+        return;   // already the desktop's
     QPalette palette;   // no role of its own yet
     for (const auto& [role, rgb] : colours)
         if (rgb != kDesktopColour)
