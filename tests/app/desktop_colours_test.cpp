@@ -20,15 +20,18 @@
 
 namespace {
 
-// A control by the name the user knows it by: "EditEntry(1)" for a member of a numbered set.
+// The name the user knows a control by: "EditEntry(1)" for a member of a numbered set.
+QString NameOf(const Control& control) {
+    QString name = QString::fromStdString(control.Name());
+    if (control.Index() != Control::kNoIndex)
+        name += QStringLiteral("(%1)").arg(control.Index());
+    return name;
+}
+
 Control* Named(const Window& window, const QString& name) {
-    for (const auto& control : window.Controls()) {
-        QString own = QString::fromStdString(control->Name());
-        if (control->Index() != Control::kNoIndex)
-            own += QStringLiteral("(%1)").arg(control->Index());
-        if (own == name)
+    for (const auto& control : window.Controls())
+        if (NameOf(*control) == name)
             return control.get();
-    }
     return nullptr;
 }
 
@@ -72,9 +75,7 @@ std::vector<Reading> Read(const Window& window) {
         QWidget* widget = control->Widget();
         if (!widget || !widget->isVisibleTo(content))
             continue;
-        QString name = QString::fromStdString(control->Name());
-        if (control->Index() != Control::kNoIndex)
-            name += QStringLiteral("(%1)").arg(control->Index());
+        const QString name = NameOf(*control);
         if (auto* view = qobject_cast<QTreeView*>(widget)) {
             QWidget* viewport = view->viewport();
             const QAbstractItemModel* model = view->model();
@@ -109,9 +110,9 @@ std::vector<Reading> Read(const Window& window) {
     return readings;
 }
 
-// Where the pictures of the windows go when DIMENSA_SHOTS names a folder, for a look by eye.
+// With DIMENSA_SCREENSHOTS set to a folder, saves the window as <name>.png there.
 void Keep(const Window& window, const QString& name) {
-    const QByteArray folder = qgetenv("DIMENSA_SHOTS");
+    const QByteArray folder = qgetenv("DIMENSA_SCREENSHOTS");
     if (!folder.isEmpty())
         window.Widget()->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + ".png"));
 }
