@@ -7,6 +7,8 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages the build, the tests and the program need.
 PACKAGES = build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
            libqt6opengl6-dev fonts-dejavu-core locales xdg-utils units
+# Qt's CMake files look for XKB's headers and print "Could NOT find XKB" without them.
+PACKAGES += libxkbcommon-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -38,7 +40,9 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what it starts: the program and the manual that Help opens. The tests wait for `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target dimensa manual
 	./$(BUILD)/bin/dimensa
 
 test: build

@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/qt_internal.h"
@@ -64,6 +66,30 @@ std::vector<std::string> SplitLines(const std::string& text) {
 QColor ColorOf(Integer rgb) {
     return QColor(static_cast<int>((rgb >> 16) & 0xff), static_cast<int>((rgb >> 8) & 0xff),
                   static_cast<int>(rgb & 0xff));
+}
+
+// Every record gives labels black text and fields white backgrounds: the colours of the light
+// desktop the records were drawn on, not a choice of their own. Those two stand for the
+// desktop's colours of the role, so that a dark desktop gets its own light text and dark fields,
+// also when it changes scheme while a window is open. Any other colour is painted as given.
+constexpr Integer kDesktopColour = -1;
+
+Integer RecordColour(Integer rgb, Integer desktopLike) {
+    rgb &= 0xffffff;
+    return rgb == desktopLike ? kDesktopColour : rgb;
+}
+
+// The control's own colours by role; every other role follows the desktop's palette.
+void Paint(QWidget& widget, std::initializer_list<std::pair<QPalette::ColorRole, Integer>> colours) {
+    const bool own = std::any_of(colours.begin(), colours.end(),
+                                 [](const auto& colour) { return colour.second != kDesktopColour; });
+    if (!own && !widget.testAttribute(Qt::WA_SetPalette))
+        return;   // already the desktop's
+    QPalette palette;   // no role of its own yet
+    for (const auto& [role, rgb] : colours)
+        if (rgb != kDesktopColour)
+            palette.setColor(role, ColorOf(rgb));
+    widget.setPalette(palette);
 }
 
 // The key as the system's KeyDown handlers see it: the typed text, or the classic control
@@ -314,9 +340,7 @@ void Label::Apply(const LayoutEntry& entry) {
         multiline_ = value.Number() != 0;
         UpdateAlignment();
     } else if (entry.name == "TextColor" && !value.IsText()) {
-        QPalette palette = widget_->palette();
-        palette.setColor(QPalette::WindowText, ColorOf(value.Number()));
-        widget_->setPalette(palette);
+        Paint(*widget_, {{QPalette::WindowText, RecordColour(value.Number(), 0x000000)}});
     } else {
         Control::Apply(entry);
     }
@@ -501,6 +525,12 @@ void TextField::Apply(const LayoutEntry& entry) {
     } else if (name == "LimitText") {
         const Integer limit = value.Number();
         edit->setMaxLength(limit > 0 ? ToInt(limit, 1, kNoTextLimit) : kNoTextLimit);
+    } else if (name == "TextColor" || name == "BackColor") {
+        if (name == "TextColor")
+            textColour_ = RecordColour(value.Number(), 0x000000);
+        else
+            backColour_ = RecordColour(value.Number(), 0xffffff);
+        Paint(*edit, {{QPalette::Text, textColour_}, {QPalette::Base, backColour_}});
     } else if (name == "Alignment") {
         // 0 default (left), 1 left, 2 centre, 3 right.
         const Integer a = value.Number();

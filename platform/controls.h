@@ -147,6 +147,8 @@ public:
 
 private:
     bool settingText_ = false;
+    Integer textColour_ = -1;   // the record's TextColor and BackColor as 0xRRGGBB;
+    Integer backColour_ = -1;   // -1: the desktop's
 };
 
 class PopupMenu : public Control {
