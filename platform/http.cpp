@@ -161,6 +161,11 @@ void LookUpProxies(const QUrl& url, const std::shared_ptr<ProxyRelay>& relay) {
     }
 }
 
+// Whether the reply is still being read: neither whole nor wrong yet.
+bool Reading(const HttpReplyReader& reader) {
+    return reader.state() == HttpReplyReader::State::Head || reader.state() == HttpReplyReader::State::Body;
+}
+
 }  // namespace
 
 struct HTTPSocket::Impl {
@@ -223,6 +228,7 @@ struct HTTPSocket::Impl {
     void Connected(QAbstractSocket* socket);
     void Carry(QAbstractSocket* socket, bool alreadyConnected);
     QAbstractSocket* NewSocket();
+    void FeedAvailable();
     void ReadSome();
     void Closed();
     void Finish();
@@ -509,16 +515,21 @@ void HTTPSocket::Impl::Carry(QAbstractSocket* socket, bool alreadyConnected) {
     QObject::connect(socket, &QAbstractSocket::disconnected, socket, [this] { Closed(); });
 }
 
-// Feeds what has arrived to the reader; ends the request once the reply is whole or wrong.
-void HTTPSocket::Impl::ReadSome() {
-    while (connection && reader && connection->bytesAvailable() > 0) {
+// Feeds the reader what the connection holds, for as long as the reply is still being read.
+void HTTPSocket::Impl::FeedAvailable() {
+    while (Reading(*reader) && connection->bytesAvailable() > 0) {
         const QByteArray bytes = connection->read(64 * 1024);
         reader->Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        if (reader->state() == HttpReplyReader::State::Done || reader->state() == HttpReplyReader::State::Failed) {
-            Finish();   // last statement: the socket may be gone now
-            return;
-        }
     }
+}
+
+// Ends the request once the reply is whole or wrong.
+void HTTPSocket::Impl::ReadSome() {
+    if (!connection || !reader)
+        return;
+    FeedAvailable();
+    if (!Reading(*reader))
+        Finish();   // last statement: the socket may be gone now
 }
 
 // The server closed the connection: what is left in the socket is read, and the reply ends
@@ -526,14 +537,8 @@ void HTTPSocket::Impl::ReadSome() {
 void HTTPSocket::Impl::Closed() {
     if (!connection || !reader)
         return;
-    const auto running = [this] {
-        return reader->state() == HttpReplyReader::State::Head || reader->state() == HttpReplyReader::State::Body;
-    };
-    while (running() && connection->bytesAvailable() > 0) {
-        const QByteArray bytes = connection->read(64 * 1024);
-        reader->Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    }
-    if (running())
+    FeedAvailable();
+    if (Reading(*reader))
         reader->Closed();
     Finish();   // last statement: the socket may be gone now
 }
