@@ -636,11 +636,11 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {50, "acre inch", "", 0.00972856, 0},
     {50, "barrel (US dry)", "barrel (US dry)", 8.64849, 0},  // U.S. dry barrel of 7056 cubic inches
     {50, "barrel (US federal)", "barrel (US federal)", 8.52168, 0},  // U.S. federal (beer) barrel of 31 gallons
-    {50, "barrel (US liq)", "barrel (US liq)", 8.38646, 0},  // 31.5 US gallons
+    {50, "barrel (US liq)", "barrel (US liq)", 8.38641, 0},  // 31.5 US gallons
     {50, "barrel (US petroleum)", "barrel (US petroleum)", 6.28982, 0},
     {50, "barrel (US spirits)", "barrel (US spirits)", 6.6043, 0},  // proof-spirits barrel of 40 gallons
     {50, "barrel (UK)", "barrel (UK)", 6.11026, 0},  // imperial barrel of 36 gallons
-    {50, "barrel (UK wine)", "barrel (UK wine)", 8.38646, 0},  // old English wine barrel of 31.5 wine gallons
+    {50, "barrel (UK wine)", "barrel (UK wine)", 8.38641, 0},  // old English wine barrel of 31.5 wine gallons of 231 cubic inches, as the US liquid barrel
     {50, "board foot", "board foot", 423.776, 0},  // usual definition: 144 cubic inches
     {50, "bucket [UK]", "", 54.9923, 0},
     {50, "bucket [US]", "", 52.8344, 0},

@@ -1,12 +1,16 @@
-// The constants table against references that do not come from it: the mathematical constants
-// computed, the physical ones from the exact 2019 SI values and CODATA 2018, the planets from the
-// NASA planetary fact sheets and the IAU, the prefixes from the SI brochure, the amino acids
-// from the IUPAC-IUB one- and three-letter codes. The table keeps values of older editions, so
-// every row states the relative tolerance its edition needs; a digit slipped in a shown value,
-// a value a tenth of itself or a wrong symbol falls outside it. Every unit text is the SI unit
-// of the constant's quantity.
+// The constants table against the sources it follows: the mathematical constants computed, the
+// physical ones from the SI (exact since 2019, or exact before it) and the CODATA edition each
+// row was taken from, the planets from the NASA planetary fact sheets, the JPL HORIZONS physical
+// data and the IAU, the prefixes from the SI brochure, the amino acids from the IUPAC-IUB one-
+// and three-letter codes. The table keeps values of several editions, so every row names its
+// own and is held to that value within half a unit in the last digit it shows: the shown text,
+// and the stored number within the digits it keeps (six, or the text's when fewer). A digit
+// slipped or swapped anywhere in either falls outside. Every unit text is the SI unit of the
+// constant's quantity.
 #include <QtTest>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "tests/catalogue/table_precision.h"
 
 namespace {
 
@@ -46,103 +51,112 @@ constexpr double kK = 1.380649e-23;       // J/K
 constexpr double kE = 1.602176634e-19;    // C
 constexpr double kH = 6.62607015e-34;     // J s
 constexpr double kC = 299792458;          // m/s
-// Exact before 2019, which is what the table's electromagnetic rows follow.
+// Exact before 2019.
 constexpr double kMu0 = 4e-7 * std::numbers::pi;   // H/m
-// CODATA 2018.
-constexpr double kG = 6.67430e-11;        // m^3 kg^-1 s^-2
-constexpr double kHbar = kH / (2 * std::numbers::pi);
 
-// Every constant with a number: its reference value and the relative tolerance of the edition
-// the table follows.
+// Every constant with a number: the source it follows and that source's value, as printed there
+// (or computed from exact definitions).
 struct NumberReference {
     const char* tag;
     const char* quantity;   // what the value measures; its unit is in kQuantityUnits
     const char* name;
-    const char* symbol;   // the usual symbol in the table's plain letters
+    const char* symbol;     // the usual symbol in the table's plain letters
     double reference;
-    double tolerance;     // relative
+    const char* source;
 };
 
 const std::vector<NumberReference>& Numbers() {
     static const std::vector<NumberReference> rows = {
         // Mathematical: computed here; the table shows nine or ten digits.
-        {"golden mean", "number", "Golden Mean", "", (std::sqrt(5.0) - 1) / 2, 1e-9},
-        {"sqrt 2", "number", "Pythagoras' constant", "", std::numbers::sqrt2, 1e-9},
-        {"e", "number", "Natural logarithmic base", "e", std::numbers::e, 1e-9},
-        {"pi", "number", "Pi", "π", std::numbers::pi, 1e-9},
-        {"gamma", "number", "Euler-Mascheroni", "", std::numbers::egamma, 1e-9},
+        {"golden mean", "number", "Golden Mean", "", (std::sqrt(5.0) - 1) / 2, "(sqrt 5 - 1)/2"},
+        {"sqrt 2", "number", "Pythagoras' constant", "", std::numbers::sqrt2, "sqrt 2"},
+        {"e", "number", "Natural logarithmic base", "e", std::numbers::e, "e"},
+        {"pi", "number", "Pi", "π", std::numbers::pi, "pi"},
+        {"gamma", "number", "Euler-Mascheroni", "", std::numbers::egamma, "gamma"},
 
-        // Physical. Where the 2019 SI fixes the value, the tolerance is the rounding of the shown
-        // digits; otherwise the distance of the edition the row follows from CODATA 2018.
-        {"N_A, 6 digits", "number", "Avogadro's Number", "N", kNA, 1e-6},
-        {"k, CODATA 1986 (1.380658), 8e-6 off", "entropy", "Boltzmann Constant", "k", kK, 1e-5},
-        {"Z0 = mu0 c, exact before 2019", "impedance",
-         "Characteristic Impedance", "Zo", kMu0 * kC, 1e-10},
-        {"G0 = 2e^2/h, 7 digits", "conductance",
-         "Conductance quantum", "G0", 2 * kE * kE / kH, 1e-7},
-        {"eps0 = 1/(mu0 c^2), 7 digits", "permittivity", "Electric (permittivity) constant", "e0",
-         1 / (kMu0 * kC * kC), 1e-7},
-        {"e, CODATA 2006 to 7 digits", "charge", "Elementary charge", "e", kE, 5e-7},
-        {"R in L atm/(K mol), 4 digits", "molar entropy",
-         "Gas Constant", "R", kNA * kK / 101325 * 1000, 5e-5},
-        {"G, 1969 adjustment (6.6732), 1.7e-4 off", "force times area over mass squared",
-         "Gravitational constant", "G", kG, 2.5e-4},
-        {"mu0 = 4 pi 1e-7, 7 digits", "permeability",
-         "Magnetic (permeability) constant", "m0", kMu0, 1e-7},
-        {"Phi0 = h/2e, 7 digits", "magnetic flux",
-         "Magnetic flux quantum", "F0", kH / (2 * kE), 1e-7},
-        {"h, CODATA 2006 to 7 digits", "action", "Planck constant", "h", kH, 3e-7},
-        // CODATA 1998 gives the three Planck units with a standard uncertainty of 7.5e-4.
-        {"Planck length, CODATA 1998", "length",
-         "Planck length", "", std::sqrt(kHbar * kG / (kC * kC * kC)), 7.5e-4},
-        {"Planck mass, CODATA 1998", "mass", "Planck mass", "", std::sqrt(kHbar * kC / kG), 7.5e-4},
-        {"Planck time, CODATA 1998", "time", "Planck time", "",
-         std::sqrt(kHbar * kG / (kC * kC * kC)) / kC, 7.5e-4},
-        {"c, exact, 7 digits", "speed", "Speed of light in vacuum", "c", kC, 2e-7},
-        // Ideal dry air (gamma 1.4, M 28.9645 g/mol) at 0 C gives 331.3; the table rounds to 331.
-        {"sound in air at 0 C", "speed", "Speed of sound at STP", "",
-         std::sqrt(1.4 * kNA * kK * 273.15 / 0.0289645), 2e-3},
-        {"m_e, CODATA 1986, 7e-7 off", "mass", "Electron Mass", "", 9.1093837015e-31, 1e-6},
-        {"m_p, 6 digits", "mass", "Proton Mass", "", 1.67262192369e-27, 3e-6},
-        {"m_n, 6 digits", "mass", "Neutron Mass", "", 1.67492749804e-27, 3e-6},
-        {"F = N_A e, CODATA 1998 (96485.3415), 9.7e-8 off", "charge per amount of substance",
-         "Faraday Constant", "F", kNA * kE, 1.2e-7},
-        {"m_u, CODATA 1998, 2.0e-7 off", "mass",
-         "Atomic Mass Constant", "", 1.66053906660e-27, 3e-7},
-        {"R = N_A k, CODATA 2006 (8.314472), 1.1e-6 off", "molar entropy",
-         "Molar Gas Constant", "R", kNA * kK,
-         2e-6},
-        {"R_inf, CODATA 1998, 3.5e-11 off", "wavenumber",
-         "Rydberg Constant", "", 10973731.568160, 1e-10},
+        // Physical.
+        {"N_A", "number", "Avogadro's Number", "N", kNA, "the SI since 2019, exact"},
+        {"k", "entropy", "Boltzmann Constant", "k", 1.380658e-23, "CODATA 1986"},
+        {"Z0", "impedance", "Characteristic Impedance", "Zo", 376.730313461,
+         "CODATA 2006, which prints the exact mu0 c as 376.730 313 461..."},
+        {"G0", "conductance", "Conductance quantum", "G0", 2 * kE * kE / kH,
+         "2e^2/h, the SI since 2019, exact"},
+        {"eps0", "permittivity", "Electric (permittivity) constant", "e0",
+         1 / (kMu0 * kC * kC), "1/(mu0 c^2), exact before 2019"},
+        {"e", "charge", "Elementary charge", "e", 1.602176487e-19, "CODATA 2006"},
+        {"R in L atm/(K mol)", "molar entropy", "Gas Constant", "R", kNA * kK / 101325 * 1000,
+         "N_A k over the standard atmosphere, the SI since 2019, exact"},
+        {"G", "force times area over mass squared", "Gravitational constant", "G", 6.6732e-11,
+         "the 1969 adjustment of the fundamental constants"},
+        {"mu0", "permeability", "Magnetic (permeability) constant", "m0", kMu0,
+         "4 pi 1e-7, exact before 2019"},
+        {"Phi0", "magnetic flux", "Magnetic flux quantum", "F0", kH / (2 * kE),
+         "h/2e, the SI since 2019, exact"},
+        {"h", "action", "Planck constant", "h", 6.62606896e-34, "CODATA 2006"},
+        {"Planck length", "length", "Planck length", "", 1.6160e-35, "CODATA 1998"},
+        {"Planck mass", "mass", "Planck mass", "", 2.1767e-8, "CODATA 1998"},
+        {"Planck time", "time", "Planck time", "", 5.3906e-44, "CODATA 1998"},
+        {"c", "speed", "Speed of light in vacuum", "c", kC, "the SI, exact"},
+        // The usual rounded value; ideal dry air (gamma 1.4, M 28.9645 g/mol) at 0 C gives 331.3.
+        // The table writes it "331.0".
+        {"sound in air at 0 C", "speed", "Speed of sound at STP", "", 331,
+         "dry air at 0 C, 331 m/s as usually rounded"},
+        {"m_e", "mass", "Electron Mass", "", 9.1093897e-31, "CODATA 1986"},
+        {"m_p", "mass", "Proton Mass", "", 1.6726231e-27, "CODATA 1986"},
+        {"m_n", "mass", "Neutron Mass", "", 1.6749286e-27, "CODATA 1986"},
+        {"F", "charge per amount of substance", "Faraday Constant", "F", 96485.3415,
+         "CODATA 1998"},
+        {"m_u", "mass", "Atomic Mass Constant", "", 1.66053873e-27, "CODATA 1998"},
+        {"R", "molar entropy", "Molar Gas Constant", "R", 8.314472, "CODATA 1998"},
+        {"R_inf", "wavenumber", "Rydberg Constant", "", 10973731.568549, "CODATA 1998"},
 
-        // Planets: masses from the NASA fact sheets (which use the 2018 G; the table's older G puts
-        // them 2.5e-4 higher), radii the fact sheets' volumetric mean or, for the giants, the
-        // equatorial radius at 1 bar; the Sun's radius is the IAU 2015 nominal one. Three shown
-        // digits (Sun, Moon) allow 2e-3.
-        {"Sun mass", "mass", "Mass of the Sun", "", 1.9885e30, 2e-3},
-        {"Moon mass", "mass", "Mass of the Moon", "", 7.346e22, 2e-3},
-        {"Mercury mass", "mass", "Mass of Mercury", "", 3.3010e23, 5e-4},
-        {"Venus mass", "mass", "Mass of Venus", "", 4.8673e24, 5e-4},
-        {"Earth mass", "mass", "Mass of Earth", "", 5.9722e24, 5e-4},
-        {"Mars mass", "mass", "Mass of Mars", "", 6.4169e23, 5e-4},
-        {"Jupiter mass", "mass", "Mass of Jupiter", "", 1.89813e27, 5e-4},
-        {"Saturn mass", "mass", "Mass of Saturn", "", 5.6832e26, 5e-4},
-        {"Uranus mass", "mass", "Mass of Uranus", "", 8.6811e25, 5e-4},
-        {"Neptune mass", "mass", "Mass of Neptune", "", 1.02409e26, 5e-4},
-        {"Pluto mass", "mass", "Mass of Pluto", "", 1.303e22, 5e-4},
-        {"Sun radius", "length", "Radius of the Sun", "", 6.957e8, 1e-6},
-        {"Moon radius", "length", "Radius of the Moon", "", 1737.4e3, 5e-4},
-        {"Mercury radius", "length", "Radius of Mercury", "", 2439.7e3, 5e-4},
-        {"Venus radius", "length", "Radius of Venus", "", 6051.8e3, 5e-4},
-        {"Earth radius", "length", "Radius of Earth", "", 6371.0e3, 5e-4},
-        {"Mars radius", "length", "Radius of Mars", "", 3389.5e3, 5e-4},
-        {"Jupiter radius", "length", "Radius of Jupiter", "", 71492e3, 5e-4},
-        {"Saturn radius", "length", "Radius of Saturn", "", 60268e3, 5e-4},
-        {"Uranus radius", "length", "Radius of Uranus", "", 25559e3, 5e-4},
-        {"Neptune radius", "length", "Radius of Neptune", "", 24622e3, 5e-4},
-        {"Pluto radius", "length", "Radius of Pluto", "", 1188.3e3, 5e-4},
+        // Planets: the masses of the NASA planetary fact sheets before their 2016 revision (with
+        // Pluto's of New Horizons), the mean radii of the JPL HORIZONS physical data (for the
+        // three giants the equatorial radius at 1 bar), the Moon's usual mean radius, and the
+        // Sun's nominal radius of the IAU (2015 resolution B3).
+        {"Sun mass", "mass", "Mass of the Sun", "", 1.9891e30, "NASA Sun fact sheet"},
+        {"Moon mass", "mass", "Mass of the Moon", "", 0.07349e24, "NASA Moon fact sheet"},
+        {"Mercury mass", "mass", "Mass of Mercury", "", 0.3302e24, "NASA fact sheet"},
+        {"Venus mass", "mass", "Mass of Venus", "", 4.8685e24, "NASA fact sheet"},
+        {"Earth mass", "mass", "Mass of Earth", "", 5.9736e24, "NASA fact sheet"},
+        {"Mars mass", "mass", "Mass of Mars", "", 0.64185e24, "NASA fact sheet"},
+        {"Jupiter mass", "mass", "Mass of Jupiter", "", 1898.6e24, "NASA fact sheet"},
+        {"Saturn mass", "mass", "Mass of Saturn", "", 568.46e24, "NASA fact sheet"},
+        {"Uranus mass", "mass", "Mass of Uranus", "", 86.832e24, "NASA fact sheet"},
+        {"Neptune mass", "mass", "Mass of Neptune", "", 102.43e24, "NASA fact sheet"},
+        {"Pluto mass", "mass", "Mass of Pluto", "", 0.01303e24, "New Horizons"},
+        {"Sun radius", "length", "Radius of the Sun", "", 6.957e8, "IAU 2015 B3, nominal"},
+        {"Moon radius", "length", "Radius of the Moon", "", 1737.1e3, "usual mean radius"},
+        {"Mercury radius", "length", "Radius of Mercury", "", 2440e3, "JPL HORIZONS, mean"},
+        {"Venus radius", "length", "Radius of Venus", "", 6051.84e3, "JPL HORIZONS, mean"},
+        {"Earth radius", "length", "Radius of Earth", "", 6371.01e3, "JPL HORIZONS, mean"},
+        {"Mars radius", "length", "Radius of Mars", "", 3389.92e3, "JPL HORIZONS, mean"},
+        {"Jupiter radius", "length", "Radius of Jupiter", "", 71492e3, "equatorial, 1 bar"},
+        {"Saturn radius", "length", "Radius of Saturn", "", 60268e3, "equatorial, 1 bar"},
+        {"Uranus radius", "length", "Radius of Uranus", "", 25559e3, "equatorial, 1 bar"},
+        {"Neptune radius", "length", "Radius of Neptune", "", 24624e3, "JPL HORIZONS, mean"},
+        {"Pluto radius", "length", "Radius of Pluto", "", 1188.3e3, "New Horizons"},
     };
     return rows;
+}
+
+// Half a unit in the last digit a decimal text writes ("2.1767e-8": 5e-13; "2440e+3": 500;
+// "331.0": 0.05), and how many significant digits it writes (5, 4, 4).
+double HalfUnitOfLastDigit(const std::string& text, int* digits) {
+    const std::size_t e = text.find_first_of("eE");
+    const std::string mantissa = text.substr(0, e);
+    const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+    const std::size_t point = mantissa.find('.');
+    const int decimals =
+        point == std::string::npos ? 0 : int(mantissa.size() - point - 1);
+    *digits = 0;
+    bool leading = true;
+    for (char c : mantissa)
+        if (std::isdigit(static_cast<unsigned char>(c)) && !(leading && c == '0')) {
+            leading = false;
+            ++*digits;
+        }
+    return 0.5 * std::pow(10.0, exponent - decimals);
 }
 
 // The coherent SI unit of each quantity (SI brochure, 9th edition, tables 2 to 6, with the
@@ -237,31 +251,46 @@ private slots:
     void unitsAreThoseOfTheQuantity();
 };
 
-// The shown text, read as a number, and the stored value are both within the row's tolerance
-// (the stored value has six digits of its own); the symbol is the usual one.
+// The shown text, read as a number, lies within half a unit in its last digit of the source's
+// value; the stored number, which keeps six significant digits (or the text's, when it shows
+// fewer), within half a unit in the last digit it keeps. The symbol is the usual one.
 void ConstantReferenceTest::numbers_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<double>("reference");
-    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<QString>("source");
     for (const NumberReference& r : Numbers())
         QTest::newRow(r.tag) << QString::fromUtf8(r.name) << QString::fromUtf8(r.symbol)
-                             << r.reference << r.tolerance;
+                             << r.reference << QString::fromUtf8(r.source);
 }
 
 void ConstantReferenceTest::numbers() {
     QFETCH(QString, name);
     QFETCH(QString, symbol);
     QFETCH(double, reference);
-    QFETCH(double, tolerance);
+    QFETCH(QString, source);
     const ConstantClass* k = Named(name);
     QVERIFY2(k, qPrintable(name));
-    QVERIFY2(Within(Val(k->val), reference, tolerance),
-             qPrintable(QString("shows %1, reference %2")
-                            .arg(QString::fromStdString(k->val))
-                            .arg(reference, 0, 'g', 12)));
-    QVERIFY2(Within(k->value, reference, tolerance + 5e-6),
-             qPrintable(QString::number(k->value, 'g', 12)));
+    // The reference's own arithmetic (pi, square roots) stays below this.
+    const double noise = table_precision::kReferenceNoise * std::abs(reference);
+
+    int digits = 0;
+    const double halfUnit = HalfUnitOfLastDigit(k->val, &digits);
+    QVERIFY2(std::abs(Val(k->val) - reference) <= halfUnit + noise,
+             qPrintable(QString("shows %1, %2 gives %3")
+                            .arg(QString::fromStdString(k->val), source)
+                            .arg(reference, 0, 'g', 15)));
+
+    const int kept = std::min(digits, table_precision::kTableDigits);
+    int exponent = 0;
+    table_precision::RoundedTo(k->value, kept, &exponent);
+    const double keptHalfUnit = 0.5 * std::pow(10.0, exponent - kept + 1);
+    QVERIFY2(std::abs(k->value - reference) <= keptHalfUnit + noise,
+             qPrintable(QString("holds %1 to %2 digits, %3 gives %4")
+                            .arg(k->value, 0, 'g', 17)
+                            .arg(kept)
+                            .arg(source)
+                            .arg(reference, 0, 'g', 15)));
     QCOMPARE(QString::fromStdString(k->symbol), symbol);
 }
 

@@ -9,7 +9,8 @@
 // as `units` computes it; a row whose expression is a nonlinear unit (tempF) is checked for its
 // multiplier and its offset through that unit. A note marks a row that follows another
 // definition than GNU units' own unit of that name, and says which; the expression "-" (only
-// with a note) lists a row that has no definition anywhere and goes unchecked.
+// with a note) lists a row whose figure nothing but the table itself gives: checking it against
+// its own number would check nothing, so it is skipped with the note's reason.
 //
 // `units` runs offline, for all rows at once, with its own definitions file only. The test
 // fails, not skips, when it is missing.
@@ -332,7 +333,7 @@ void UnitExpressionsTest::everyRowAgreesWithItsDefinition() {
     if (!m.matches)
         QFAIL(qPrintable(QStringLiteral("%1:%2 does not name this row").arg(m.file).arg(m.line)));
     if (m.expression == kUnlisted)
-        QSKIP(qPrintable(QStringLiteral("no definition to check against: ") + m.note));
+        QSKIP(qPrintable(QStringLiteral("not checked: ") + m.note));
     QVERIFY2(r.computed, qPrintable(r.problem));
 
     const QString against = QStringLiteral("(%1:%2: \"%3\" per base \"%4\"%5)")

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -350,6 +351,8 @@ Reading Read(const std::string& rawName) {
 
 // Rows that follow another definition than the one their words give, each with the multiplier
 // that definition gives and why. They leave their family and are checked against that instead.
+// A row whose figure nothing but the table itself gives leaves its family too, listed with
+// kUnchecked and the reason: checked against its own number it would check nothing.
 struct Listed {
     Integer type;
     std::string_view name;
@@ -358,44 +361,49 @@ struct Listed {
     std::string_view reason;
 };
 
-// The basis-weight rows that follow a basis-weight chart: each is the reciprocal of the chart's
-// rounded factor, grams per square metre to one of the unit.
-constexpr std::string_view kTrade = "a basis-weight chart's rounded factor in g/m2";
+constexpr double kUnchecked = std::numeric_limits<double>::quiet_NaN();
+
+// The basis-weight rows keep rounded trade factors (grams per square metre to one of the unit)
+// that no chart found gives; the international pound, foot and inch give others.
+constexpr std::string_view kTrade =
+    "a rounded trade factor in g/m2 that only the table gives; no chart with it was found";
 
 const std::vector<Listed>& ListedRows() {
     static const std::vector<Listed> rows = {
-        {25, "pounds per square inch", "lb/in^2", 1 / 703200.0, kTrade},
-        {25, "pounds per square foot", "lb/ft^2", 1 / 4882.5, kTrade},
-        {25, "pounds per 480 square feet", "lb/480 ft^2", 1 / 10.17, kTrade},
-        {25, "pounds per 1000 square feet", "lb/1000 ft^2", 1 / 4.8825, kTrade},
-        {25, "pounds per 2100 square feet", "lb/2100 ft^2", 1 / 2.325, kTrade},
-        {25, "pounds per 3000 square feet", "lb/3000 ft^2", 1 / 1.627, kTrade},
-        {25, "pounds per 3300 square feet", "lb/3300 ft^2", 1 / 1.48, kTrade},
-        {25, "pounds per square yard", "lb/yd^2", 1 / 542.5, kTrade},
-        {25, "pounds per 100 square yard", "lb/100 yd^2", 1 / 5.425, kTrade},
-        {25, "ounces per square foot", "oz/ft^2", 1 / 305.2, kTrade},
-        {25, "ounces per square yard", "oz/yd^2", 1 / 33.91, kTrade},
-        {25, "grams per square inch", "g/in^2", 1 / 1550.0, kTrade},
-        {25, "grams per 50 square inch", "g/50 in^2", 1 / 30.99, kTrade},
-        {25, "grams per square foot", "g/ft^2", 1 / 10.76, kTrade},
-        {25, "grams per square yard", "g/yd^2", 1 / 1.196, kTrade},
-        {25, "Grains per square foot", "Grains/ft^2", 1 / 0.698, kTrade},
-        {25, "milligrams per square inch", "mg/in^2", 1 / 1.55, kTrade},
-        {25, "pounds per ream", "lb/3000 ft^2", 1 / 1.63,
-         "a ream of 3000 square feet at the chart's 1.63 g/m2"},
-        {25, "pounds per ream", "lb/3300 ft^2", 1 / 1.48,
-         "a ream of 3300 square feet at the chart's 1.48 g/m2"},
+        {25, "pounds per square inch", "lb/in^2", kUnchecked, kTrade},
+        {25, "pounds per square foot", "lb/ft^2", kUnchecked, kTrade},
+        {25, "pounds per 480 square feet", "lb/480 ft^2", kUnchecked, kTrade},
+        {25, "pounds per 1000 square feet", "lb/1000 ft^2", kUnchecked, kTrade},
+        {25, "pounds per 2100 square feet", "lb/2100 ft^2", kUnchecked, kTrade},
+        {25, "pounds per 3000 square feet", "lb/3000 ft^2", kUnchecked, kTrade},
+        {25, "pounds per 3300 square feet", "lb/3300 ft^2", kUnchecked, kTrade},
+        {25, "pounds per square yard", "lb/yd^2", kUnchecked, kTrade},
+        {25, "pounds per 100 square yard", "lb/100 yd^2", kUnchecked, kTrade},
+        {25, "ounces per square foot", "oz/ft^2", kUnchecked, kTrade},
+        {25, "ounces per square yard", "oz/yd^2", kUnchecked, kTrade},
+        {25, "grams per square inch", "g/in^2", kUnchecked, kTrade},
+        {25, "grams per 50 square inch", "g/50 in^2", kUnchecked, kTrade},
+        {25, "grams per square foot", "g/ft^2", kUnchecked, kTrade},
+        {25, "grams per square yard", "g/yd^2", kUnchecked, kTrade},
+        {25, "Grains per square foot", "Grains/ft^2", kUnchecked, kTrade},
+        {25, "milligrams per square inch", "mg/in^2", kUnchecked, kTrade},
+        {25, "pounds per ream", "lb/3000 ft^2", kUnchecked, kTrade},
+        {25, "pounds per ream", "lb/3300 ft^2", kUnchecked, kTrade},
         {10, "pound per cubic foot ", "lb/ft^3", 1 / 16.0185,
          "the reciprocal of 16.0185 kg/m3, the pound per cubic foot to six digits; the pound and "
          "foot give 0.0624280"},
-        {59, "grain/gallon (UK)", "", 70.15688929000021,
-         "the value the table was given, to 10 digits of which 8 are right (70.156890)"},
-        {59, "grain/gallon (US)", "", 58.41783060000001,
-         "the value the table was given, to 9 digits of which 7 are right (58.417831)"},
-        {59, "pound/million gallon (UK)", "", 10022.412758577828,
-         "the value the table was given, to 17 digits of which 8 are right (10022.413)"},
-        {59, "pound/million gallon (US)", "", 8345.404373932184,
-         "the value the table was given, to 16 digits of which 7 are right (8345.404)"},
+        {59, "grain/gallon (UK)", "", 2.2046226 * 7000 * kGallonUK,
+         "the grain of a pound of 1/2.2046226 kg, the pounds per kilogram to eight digits; the "
+         "1959 pound gives 70.15688998"},
+        {59, "grain/gallon (US)", "", 2.2046226 * 7000 * kGallonUS,
+         "the grain of a pound of 1/2.2046226 kg, the pounds per kilogram to eight digits; the "
+         "1959 pound gives 58.4178312"},
+        {59, "pound/million gallon (UK)", "", kUnchecked,
+         "17 digits that match no definition: 1/2.2046226 kg to the pound gives 10022.41275563, "
+         "the 1959 pound 10022.41285496"},
+        {59, "pound/million gallon (US)", "", kUnchecked,
+         "16 digits that match no definition: 1/2.2046226 kg to the pound gives 8345.40436931, "
+         "the 1959 pound 8345.40445202"},
         {12, "chinese foot", "", 3, "the chi of a third of a metre"},
         {12, "chinese inch", "", 30, "the cun, a tenth of the chi"},
         {12, "chinese mile", "", 1 / 500.0, "the li of 500 m"},
@@ -591,6 +599,8 @@ void UnitFamiliesTest::listedRowsFollowTheirOwnDefinition() {
         if (ListedAs(unit) != &l)
             continue;
         ++found;
+        if (std::isnan(l.multiplier))
+            continue;
         QVERIFY2(table_precision::Agrees(unit.multiplier, l.multiplier),
                  qPrintable(QString("%1, where %2 gives %3")
                                 .arg(unit.multiplier, 0, 'g', 10)
@@ -598,6 +608,9 @@ void UnitFamiliesTest::listedRowsFollowTheirOwnDefinition() {
                                 .arg(l.multiplier, 0, 'g', 10)));
     }
     QCOMPARE(found, 1);
+    if (std::isnan(l.multiplier))
+        QSKIP(qPrintable(QString("not checked: ") +
+                         QString::fromUtf8(l.reason.data(), qsizetype(l.reason.size()))));
 }
 
 QTEST_GUILESS_MAIN(UnitFamiliesTest)
