@@ -360,7 +360,8 @@ void UpdateOfferTest::offerArrivesWhenTheFirstAddressIsDead() {
     QElapsedTimer clock;
     clock.start();
     RunCheck(30000);
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    // The next address goes a quarter of a second after the first.
+    QVERIFY2(clock.elapsed() < 750, qPrintable(QString::number(clock.elapsed()) + " ms"));
     QCOMPARE(app_->dialogs.size(), std::size_t{1});
     QCOMPARE(app_->dialogs[0].message, kOffer33);
 }
