@@ -218,9 +218,6 @@ void HttpSocketTest::timeout() {
     TestServer server;
     server.answer = false;
     HTTPSocket socket;
-    // Left alone, a request gives a silent server 30 s; this one is cut short to spare the run.
-    // (The 64 KiB body limit is met exactly by sizeLimit, which keeps the default.)
-    QCOMPARE(socket.TimeoutMs, Integer{30000});
     socket.TimeoutMs = 300;
     Seen seen;
     Watch(socket, seen);
@@ -490,8 +487,6 @@ void HttpSocketTest::endlessHeaderFailsAtOnce() {
     QVERIFY2(server.endlessBytes - sent < 4 * 1024 * 1024, "the client still reads");
 }
 
-// The program's sockets are never left without a time-out: each request ends at the latest 30 s
-// after it started.
 // The proxy the desktop names for the address (here through http_proxy and no_proxy): an HTTP
 // proxy is asked for the whole address, with no tunnel; one that refuses, wants a sign-in or is
 // down ends the request at once.

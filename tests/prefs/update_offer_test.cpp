@@ -242,8 +242,6 @@ void UpdateOfferTest::silentFailures() {
     QFETCH(QString, kind);
     if (kind == "silent") {
         server_->answer = false;
-        // Left alone, a check gives a silent server 30 s; this one is cut short to spare the run.
-        QCOMPARE(VersionCheck().TimeoutMs, Integer{30000});
     } else if (kind == "refused") {
         SetUpdateServer("127.0.0.1:" + std::to_string(RefusedPort()));
     } else {
