@@ -125,7 +125,21 @@ private:
     QByteArray errors_;
 };
 
-bool Alive(pid_t pid) { return ::kill(pid, 0) == 0; }
+// Whether the process still runs: one that has ended but is not yet reaped (a zombie, state Z,
+// or X on its way out) counts as ended, as does one that is gone.
+bool Alive(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state ...": the name may hold spaces and brackets, so the state follows the
+    // last ')'.
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    if (end < 0 || end + 2 >= line.size())
+        return false;
+    const char state = line[end + 2];
+    return state != 'Z' && state != 'X';
+}
 
 // Sends the signal; the program ends normally, having run Close once, which wrote the file.
 void EndsThroughClose(Run& run, int signal) {

@@ -511,15 +511,17 @@ void FilesTest::replacementRemovesLeftoversOfDeadWriters() {
     STEP(WriteBytes(folder / leftover2, "y"));
     for (const QString& name : kept)
         STEP(WriteBytes(folder / name.toStdString(), "keep"));
-    // All of them old enough: what keeps one is its name, its kind or its live writer.
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        STEP(Age(entry.path(), 24 * 60));
     // A link in the form of a leftover is not followed, and a folder is not a leftover.
     STEP(WriteBytes(root_ / "outside", "outside"));
     const std::string link = ".Dimensa Preferences.new-" + dead + "-1-2";
     fs::create_symlink(root_ / "outside", folder / link);
     const std::string subfolder = ".Dimensa Preferences.new-" + dead + "-3-4";
     fs::create_directory(folder / subfolder);
+    // All of them old enough, the link, what it points to and the folder too: what keeps one is
+    // its name, its kind or its live writer.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        STEP(Age(entry.path(), 24 * 60));
+    STEP(Age(root_ / "outside", 24 * 60));
 
     auto out = FolderItem(path).CreateBinaryFile("");
     QVERIFY(out);

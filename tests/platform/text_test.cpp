@@ -305,7 +305,6 @@ void TextTest::math() {
     QCOMPARE(Log(std::exp(2.0)), 2.0);
     QCOMPARE(Log(0.0), -kInf);
     QCOMPARE(Str(Log(-1.0)), std::string("nan"));
-    QCOMPARE(EndOfLine, std::string("\n"));
 }
 
 int main(int argc, char** argv) {

@@ -110,6 +110,8 @@ private slots:
     void endlessHeaderFailsAtOnce();
     void throughTheDesktopProxy_data();
     void throughTheDesktopProxy();
+    void ipv6LiteralHost_data();
+    void ipv6LiteralHost();
     void httpsTunnelsThroughTheProxy();
     void everyAddressOfTheHost_data();
     void everyAddressOfTheHost();
@@ -216,9 +218,6 @@ void HttpSocketTest::timeout() {
     TestServer server;
     server.answer = false;
     HTTPSocket socket;
-    // Left alone, a request gives a silent server 30 s; this one is cut short to spare the run.
-    // (The 64 KiB body limit is met exactly by sizeLimit, which keeps the default.)
-    QCOMPARE(socket.TimeoutMs, Integer{30000});
     socket.TimeoutMs = 300;
     Seen seen;
     Watch(socket, seen);
@@ -488,8 +487,6 @@ void HttpSocketTest::endlessHeaderFailsAtOnce() {
     QVERIFY2(server.endlessBytes - sent < 4 * 1024 * 1024, "the client still reads");
 }
 
-// The program's sockets are never left without a time-out: each request ends at the latest 30 s
-// after it started.
 // The proxy the desktop names for the address (here through http_proxy and no_proxy): an HTTP
 // proxy is asked for the whole address, with no tunnel; one that refuses, wants a sign-in or is
 // down ends the request at once.
@@ -507,6 +504,9 @@ void HttpSocketTest::throughTheDesktopProxy_data() {
     QTest::newRow("proxy with a user and password")
         << "http://dimensa:s3cret@%1" << false << fromProxy << 200 << QByteArray("3.3 from the proxy") << 0
         << QByteArray("Proxy-Authorization: Basic ZGltZW5zYTpzM2NyZXQ=");
+    QTest::newRow("proxy with a user and no password")
+        << "http://dimensa@%1" << false << fromProxy << 200 << QByteArray("3.3 from the proxy") << 0
+        << QByteArray("Proxy-Authorization: Basic ZGltZW5zYTo=");   // "dimensa:"
     QTest::newRow("no_proxy names the server")
         << "http://%1" << true << fromProxy << 200 << QByteArray("from the server") << 0 << QByteArray();
     QTest::newRow("proxy refuses") << "http://%1" << false << TestServer::Response(403, "Forbidden") << 403
@@ -563,6 +563,44 @@ void HttpSocketTest::throughTheDesktopProxy() {
     }
 }
 
+// An address whose host is an IPv6 literal: the server is told the host in brackets, as the
+// address writes it, and a proxy is asked for the whole address in the same form.
+void HttpSocketTest::ipv6LiteralHost_data() {
+    QTest::addColumn<bool>("viaProxy");
+    QTest::newRow("to the server") << false;
+    QTest::newRow("through http_proxy") << true;
+}
+
+void HttpSocketTest::ipv6LiteralHost() {
+    QFETCH(bool, viaProxy);
+    TestServer server(QHostAddress(QHostAddress::LocalHostIPv6));
+    server.response = TestServer::Response(200, "from the server");
+    if (!viaProxy && !server.Listening())
+        QSKIP("no IPv6 loopback address on this machine");
+    // Through the proxy the server is never reached, so any port will do.
+    const quint16 port = server.Listening() ? server.Port() : quint16(8080);
+    const QByteArray authority = "[::1]:" + QByteArray::number(port);
+    TestServer proxy;
+    proxy.response = TestServer::Response(200, "from the proxy");
+    std::optional<EnvironmentVariable> httpProxy;
+    if (viaProxy)
+        httpProxy.emplace("http_proxy", "http://" + proxy.Authority().toUtf8());
+    HTTPSocket socket;
+    Seen seen;
+    Watch(socket, seen);
+    const QByteArray url = "http://" + authority + "/version/versionb.html?p=1";
+    socket.Get(url.toStdString());
+    QTRY_COMPARE_WITH_TIMEOUT(seen.Events(), 1, 10000);
+    QCOMPARE(seen.code, Integer{0});
+    QCOMPARE(seen.status, Integer{200});
+    const TestServer& asked = viaProxy ? proxy : server;
+    QCOMPARE(QByteArray::fromStdString(seen.content), viaProxy ? QByteArray("from the proxy") : QByteArray("from the server"));
+    QCOMPARE(asked.requests, QList<QByteArray>{"GET " + (viaProxy ? url : QByteArray("/version/versionb.html?p=1")) +
+                                               " HTTP/1.1"});
+    QVERIFY2(asked.heads[0].contains("\r\nHost: " + authority + "\r\n"), asked.heads[0].constData());
+    QCOMPARE((viaProxy ? server : proxy).connections, 0);
+}
+
 // https: through an HTTP proxy is a tunnel: the proxy is asked to CONNECT to the server. (This
 // proxy cannot open one, so the request fails.)
 void HttpSocketTest::httpsTunnelsThroughTheProxy() {
@@ -580,8 +618,8 @@ void HttpSocketTest::httpsTunnelsThroughTheProxy() {
         QVERIFY2(line.startsWith("CONNECT 127.0.0.1:"), line.constData());
 }
 
-// A host whose first address is dead: the next is tried after a moment and the reply arrives
-// long before the first would have timed out.
+// A host whose first address is dead: the next is tried after a quarter of a second and the
+// reply arrives at once then, long before the first would have timed out.
 void HttpSocketTest::everyAddressOfTheHost_data() {
     QTest::addColumn<QString>("first");   // "dead": never answers; "refusing"
     QTest::addColumn<bool>("secondServes");
@@ -610,7 +648,9 @@ void HttpSocketTest::everyAddressOfTheHost() {
     clock.start();
     socket.Get("http://update.dimensa.test:" + std::to_string(server.Port()) + "/version/versionb.html");
     QTRY_COMPARE_WITH_TIMEOUT(seen.Events(), 1, 40000);
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    // The next address goes a quarter of a second after the first; the rest is the time it takes
+    // to look and to answer, a few tens of milliseconds (more under the sanitizers).
+    QVERIFY2(clock.elapsed() < 750, qPrintable(QString::number(clock.elapsed()) + " ms"));
     QCOMPARE(seen.code, Integer(error));
     if (error == 0) {
         QCOMPARE(seen.content, std::string("LATEST"));

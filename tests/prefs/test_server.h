@@ -1,6 +1,7 @@
-// A small HTTP server on 127.0.0.1 for tests: it records each request and answers every
-// connection with one canned response (or not at all). It serves as a proxy as well: a proxy
-// is asked in the same way, with the whole address in the request line.
+// A small HTTP server on 127.0.0.1 (or another local address, such as ::1) for tests: it records
+// each request and answers every connection with one canned response (or not at all). It serves
+// as a proxy as well: a proxy is asked in the same way, with the whole address in the request
+// line.
 //
 // With it: EnvironmentVariable (a proxy setting for one test) and DeadListener (an address
 // that never answers).
@@ -22,8 +23,8 @@
 
 class TestServer : public QObject {
 public:
-    TestServer() {
-        server_.listen(QHostAddress::LocalHost);
+    explicit TestServer(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost)) {
+        server_.listen(address);
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {
                 ++connections;
@@ -39,8 +40,15 @@ public:
                "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
     }
 
+    bool Listening() const { return server_.isListening(); }
     quint16 Port() const { return server_.serverPort(); }
-    QString Authority() const { return "127.0.0.1:" + QString::number(Port()); }
+    // The host and port as an address names them ("127.0.0.1:8080", "[::1]:8080").
+    QString Authority() const {
+        const QHostAddress address = server_.serverAddress();
+        const QString host = address.protocol() == QAbstractSocket::IPv6Protocol ? "[" + address.toString() + "]"
+                                                                                 : address.toString();
+        return host + ":" + QString::number(Port());
+    }
     std::string Url(const char* path) const {
         return ("http://" + Authority()).toStdString() + path;
     }

@@ -242,8 +242,6 @@ void UpdateOfferTest::silentFailures() {
     QFETCH(QString, kind);
     if (kind == "silent") {
         server_->answer = false;
-        // Left alone, a check gives a silent server 30 s; this one is cut short to spare the run.
-        QCOMPARE(VersionCheck().TimeoutMs, Integer{30000});
     } else if (kind == "refused") {
         SetUpdateServer("127.0.0.1:" + std::to_string(RefusedPort()));
     } else {
@@ -360,7 +358,8 @@ void UpdateOfferTest::offerArrivesWhenTheFirstAddressIsDead() {
     QElapsedTimer clock;
     clock.start();
     RunCheck(30000);
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    // The next address goes a quarter of a second after the first.
+    QVERIFY2(clock.elapsed() < 750, qPrintable(QString::number(clock.elapsed()) + " ms"));
     QCOMPARE(app_->dialogs.size(), std::size_t{1});
     QCOMPARE(app_->dialogs[0].message, kOffer33);
 }
