@@ -61,8 +61,8 @@ void PressMenuItem(const std::string& name) {
     QFAIL("the menu offers no accessible item for the action");
 }
 
-// What a box showed while it was up. `answer` runs from the box's own event loop once `ready`
-// holds (or after five seconds), and presses the box's first button.
+// What a box showed while it was up. Once `ready` holds (or after five seconds), the watch
+// reads the box from within the box's own event loop and presses its first button.
 struct BoxWatch {
     std::function<bool()> ready = [] { return true; };
     bool seen = false;
@@ -70,36 +70,38 @@ struct BoxWatch {
     QString text;
     QRect geometry;
     QPointer<QWindow> transientParent;
+    Qt::WindowType type = Qt::Widget;
     Qt::WindowModality modality = Qt::NonModal;
     bool modalWindow = false;
-    Qt::WindowType type = Qt::Widget;
 
     void Start() {
-        auto* poll = new QTimer();
-        auto* clock = new QElapsedTimer();
-        clock->start();
-        QObject::connect(poll, &QTimer::timeout, [this, poll, clock] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            const bool timedOut = clock->elapsed() > 5000;
-            if (!ready() && !timedOut)
-                return;
-            seen = true;
-            readyInTime = !timedOut;
-            text = box->text();
-            geometry = box->frameGeometry();
-            transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-            modality = box->windowModality();
-            type = box->windowType();
-            modalWindow = QGuiApplication::modalWindow() == box->windowHandle();
-            poll->stop();
-            poll->deleteLater();
-            delete clock;
-            box->buttons().constFirst()->click();
-        });
-        poll->start(10);
+        clock.start();
+        QObject::connect(&poll, &QTimer::timeout, [this] { Look(); });
+        poll.start(10);
     }
+
+private:
+    void Look() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const bool timedOut = clock.elapsed() > 5000;
+        if (!ready() && !timedOut)
+            return;
+        poll.stop();
+        seen = true;
+        readyInTime = !timedOut;
+        text = box->text();
+        geometry = box->frameGeometry();
+        transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+        type = box->windowType();
+        modality = box->windowModality();
+        modalWindow = QGuiApplication::modalWindow() == box->windowHandle();
+        box->buttons().constFirst()->click();
+    }
+
+    QTimer poll;
+    QElapsedTimer clock;
 };
 
 }  // namespace
