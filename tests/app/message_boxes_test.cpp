@@ -204,7 +204,9 @@ private slots:
         const QPoint centre = watch.geometry.center();
         const QPoint wanted = front ? front->frameGeometry().center()
                                     : QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((centre - wanted).manhattanLength() <= 4,
+        // Within the frame the toolkit allows for when the window system shows none (10 by
+        // 40); the screen's middle is hundreds of points away from the window's.
+        QVERIFY2((centre - wanted).manhattanLength() <= 60,
                  qPrintable(QStringLiteral("box centred at %1,%2, not %3,%4")
                                 .arg(centre.x()).arg(centre.y()).arg(wanted.x()).arg(wanted.y())));
         if (front)
