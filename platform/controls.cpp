@@ -395,7 +395,12 @@ void PushButton::Apply(const LayoutEntry& entry) {
 
 CheckBox::CheckBox(Window& owner) : Control(owner, new QCheckBox(platform::ContentOf(owner))) {
     auto* box = static_cast<QCheckBox*>(widget_);
-    QObject::connect(box, &QCheckBox::clicked, Agent(), [this](bool checked) {
+    // Every change of what the box shows: a click, the space key, an accessibility client's
+    // Toggle, the toolkit's own toggle(). SetValue changes the box with its signals blocked
+    // and raises Action itself.
+    QObject::connect(box, &QCheckBox::toggled, Agent(), [this](bool checked) {
+        if (checked == value_)
+            return;
         value_ = checked;
         Guarded([this] {
             if (Action)

@@ -1,7 +1,10 @@
 // The controls as the windows rely on them: pop-up and text-field events (raised at once,
 // nested, never behind the system's back), keys, default and cancel buttons, list columns,
 // cells, clicks and cell painting, timers, visibility.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "tests/support/step.h"
 
 namespace {
 
@@ -386,17 +390,68 @@ private slots:
         QVERIFY(form.popup->Widget()->isVisible());
     }
 
-    void checkBoxValue() {
+    // However the box changes, its value follows what it shows, and Action is raised once,
+    // with the new value already in place. Setting the value it has raises nothing.
+    void checkBoxValueFollowsEveryChange_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse click") << "mouse";
+        QTest::newRow("space key") << "space";
+        QTest::newRow("accessible Toggle action") << "accessible";
+        QTest::newRow("the toolkit's toggle()") << "toggle";
+        QTest::newRow("SetValue") << "code";
+    }
+    void checkBoxValueFollowsEveryChange() {
+        QFETCH(QString, how);
         Form& form = Form::instance();
-        int actions = 0;
-        form.check->Action = [&](CheckBox&) { ++actions; };
-        form.check->SetValue(true);
-        form.check->SetValue(true);
-        QCOMPARE(actions, 1);
-        ShowActive(form);
-        QTest::mouseClick(form.check->Widget(), Qt::LeftButton, {}, QPoint(8, 10));
-        QVERIFY(!form.check->Value());
-        QCOMPARE(actions, 2);
+        STEP(ShowActive(form));
+        auto* box = qobject_cast<QCheckBox*>(form.check->Widget());
+        QVERIFY(box);
+        std::vector<bool> seen;   // Value() in each Action
+        form.check->Action = [&](CheckBox& c) { seen.push_back(c.Value()); };
+        auto change = [&] {
+            if (how == "mouse") {
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            } else if (how == "space") {
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Space);
+            } else if (how == "accessible") {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+                QVERIFY(face && face->actionInterface());
+                face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            } else if (how == "toggle") {
+                box->toggle();
+            } else {
+                form.check->SetValue(!form.check->Value());
+            }
+        };
+        STEP(change());
+        QVERIFY(box->isChecked());
+        QCOMPARE(form.check->Value(), true);
+        QCOMPARE(seen, std::vector<bool>({true}));
+        STEP(change());
+        QVERIFY(!box->isChecked());
+        QCOMPARE(form.check->Value(), false);
+        QCOMPARE(seen, std::vector<bool>({true, false}));
+        form.check->SetValue(false);   // no change: no event
+        QCOMPARE(seen.size(), std::size_t{2});
+    }
+
+    // A handler that sets the box's value itself gets one nested event for that change, and
+    // what the box shows stays with the value.
+    void checkBoxHandlerSettingTheValue() {
+        Form& form = Form::instance();
+        STEP(ShowActive(form));
+        auto* box = qobject_cast<QCheckBox*>(form.check->Widget());
+        std::vector<bool> seen;
+        form.check->Action = [&](CheckBox& c) {
+            seen.push_back(c.Value());
+            if (c.Value())
+                c.SetValue(false);   // refuses to be turned on
+        };
+        box->toggle();
+        QCOMPARE(seen, std::vector<bool>({true, false}));
+        QCOMPARE(form.check->Value(), false);
+        QVERIFY(!box->isChecked());
     }
 
     void tabOrderFollowsTabIndex() {

@@ -3,6 +3,8 @@
 // has nothing to do while it is in front.
 #include <QtTest>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -30,6 +32,8 @@ private slots:
     void reopenedWindowReadsTheSettingAgain();
     void fileCloseIsDisabledInFront();
     void quitStoresTheConfirmedValueOnly();
+    void okSavesWhatTheBoxShows_data();
+    void okSavesWhatTheBoxShows();
 
 private:
     PrefsWindow& OpenPrefs();
@@ -206,6 +210,50 @@ void PrefsWindowTest::quitStoresTheConfirmedValueOnly() {
     ReadPrefsFile(*file, values);
     QCOMPARE(values.noUpdateCheck, false);
     QCOMPARE(values.lastUpdateCheckVersion, Integer{0});
+}
+
+// The box changed by the keyboard, by an accessibility client or by the toolkit itself: OK and
+// the quit write what it showed.
+void PrefsWindowTest::okSavesWhatTheBoxShows_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("noUpdateCheck");   // the setting before
+    QTest::newRow("accessible Toggle turns the check off") << "accessible" << false;
+    QTest::newRow("accessible Toggle turns the check on") << "accessible" << true;
+    QTest::newRow("space turns the check off") << "space" << false;
+    QTest::newRow("space turns the check on") << "space" << true;
+    QTest::newRow("toggle() turns the check off") << "toggle" << false;
+}
+
+void PrefsWindowTest::okSavesWhatTheBoxShows() {
+    QFETCH(QString, how);
+    QFETCH(bool, noUpdateCheck);
+    app_->app().noUpdateCheck = noUpdateCheck;
+    PrefsWindow& w = OpenPrefs();
+    STOP_ON_FAILURE();
+    auto* box = qobject_cast<QCheckBox*>(w.CheckBoxUpdateCheck().Widget());
+    QVERIFY(box);
+    QCOMPARE(box->isChecked(), !noUpdateCheck);
+    if (how == "accessible") {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face && face->actionInterface());
+        QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    } else if (how == "space") {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+    } else {
+        box->toggle();
+    }
+    const bool shown = box->isChecked();
+    QCOMPARE(shown, noUpdateCheck);   // the box changed
+    Click(w.PushButton1());
+    QVERIFY(!Window::IsOpen<PrefsWindow>());
+    app_->app().RaiseClose();
+    const auto file = PrefsFile();
+    QVERIFY(file && file->Exists());
+    PrefsValues values{!shown, 99};
+    ReadPrefsFile(*file, values);
+    QCOMPARE(values.noUpdateCheck, !shown);
 }
 
 QTEST_MAIN(PrefsWindowTest)
