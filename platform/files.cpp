@@ -412,11 +412,12 @@ private:
 
     // The old file's access ACL, when it says more than its permission bits. Its owner entry
     // replaces the owner bits: owner read is added again, through the bits, which leaves the
-    // mask as it is. Where the file system keeps no ACLs, the bits are all there is.
+    // mask as it is. Where the file system keeps no ACLs, the bits are all there is; an old file
+    // gone meanwhile has none to give.
     int CopyAcl() {
         acl_t acl = acl_get_file(target_.c_str(), ACL_TYPE_ACCESS);
         if (acl == nullptr)
-            return NotSupported(errno) ? 0 : errno;
+            return errno == ENOMEM ? ENOMEM : 0;
         int error = 0;
         if (acl_equiv_mode(acl, nullptr) == 1 && acl_set_fd(fd_, acl) != 0 && !NotSupported(errno))
             error = errno;
@@ -429,7 +430,9 @@ private:
         return 0;
     }
 
-    static bool NotSupported(int error) { return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS; }
+    static bool NotSupported(int error) {
+        return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+    }
 
     // The old file's extended attributes, as the system's rules for copying them say
     // (/etc/xattr.conf: the ACL is carried over above, some are never copied). They are kept
@@ -437,7 +440,8 @@ private:
     // set, does not stop the save. A file its writer may not read has no user attributes they
     // could read either.
     void CopyAttributes() {
-        const int old = open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int old =
+            open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (old < 0)
             return;
         attr_copy_fd(target_.c_str(), old, temp_.c_str(), fd_, nullptr, nullptr);
