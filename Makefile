@@ -9,6 +9,8 @@ PACKAGES = build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools lib
            libqt6opengl6-dev fonts-dejavu-core locales xdg-utils units
 # Qt's CMake files look for XKB's headers and print "Could NOT find XKB" without them.
 PACKAGES += libxkbcommon-dev
+# A replaced file keeps its ACL and extended attributes through the system's libraries.
+PACKAGES += libacl1-dev libattr1-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

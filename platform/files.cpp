@@ -2,13 +2,17 @@
 // reads and writes are small, and it lets a read past the end give 0 without ever failing.
 // Every created file goes through a replacing write: a new file beside the old one, synced,
 // and renamed over it only when the stream is closed whole. A name that is a symbolic link is
-// written through: the file at the end of its chain is replaced, in its own folder.
+// written through: the file at the end of its chain is replaced, in its own folder. The new file
+// takes over the old one's owner, group, permissions, ACL and extended attributes.
 #include "platform/files.h"
 
+#include <acl/libacl.h>
+#include <attr/libattr.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -211,10 +215,31 @@ void RemoveLeftovers(const fs::path& target) {
 // for one path).
 constexpr int kMaxLinkHops = 40;
 
+// Whether the kernel would follow the symbolic link with its protected links on
+// (fs.protected_symlinks=1, Debian's default): a link in a sticky folder that everyone may write
+// is followed only when it is the follower's own or the folder owner's, so that no user can
+// plant a link in a shared folder and have another user's write go where it leads. The write
+// follows links itself, past the kernel's check, so it keeps the rule here, whatever this
+// machine's setting. (The kernel compares the file-system user id; this program never sets one
+// apart from the effective one.) Returns 0, or EACCES as the kernel does.
+int MayFollowLink(const fs::path& link, const struct stat& linkStat) {
+    if (linkStat.st_uid == geteuid())
+        return 0;
+    const fs::path parent = link.parent_path();
+    struct stat folder {};
+    if (stat(parent.empty() ? "." : parent.c_str(), &folder) != 0)
+        return errno;
+    if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
+        return 0;
+    return linkStat.st_uid == folder.st_uid ? 0 : EACCES;
+}
+
 // The name that a replacing write of target replaces: target itself, or, when it is a symbolic
 // link, the name at the end of its chain of links, which need not exist yet (a dangling link
-// gets its target created). Returns 0 or an errno value: ELOOP for a loop (or a chain too long
-// to follow), EISDIR when the name is a folder.
+// gets its target created). Each link of the chain is judged in the folder that holds it, as
+// the kernel judges it (MayFollowLink). Returns 0 or an errno value: ELOOP for a loop (or a
+// chain too long to follow), EISDIR when the name is a folder, EACCES for a link in a shared
+// folder that is not to be followed.
 int FollowLinks(const fs::path& target, fs::path& end) {
     fs::path current = target;
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
@@ -231,6 +256,8 @@ int FollowLinks(const fs::path& target, fs::path& end) {
             end = current;
             return 0;
         }
+        if (const int refused = MayFollowLink(current, st); refused != 0)
+            return refused;
         std::error_code ec;
         const fs::path next = fs::read_symlink(current, ec);
         if (ec)
@@ -312,7 +339,8 @@ public:
                 return Fail(EIO);
             done += static_cast<std::size_t>(n);
         }
-        SetMode();
+        if (const int error = TakeOverFromOldFile(); error != 0)
+            return Fail(error);
         TagWithType();
         if (fsync(fd_) != 0)
             return Fail(errno);
@@ -356,20 +384,73 @@ private:
         }
     }
 
-    // A file replaced keeps its permission bits (a file the user made private or read-only
-    // stays so; set-id and sticky bits are not carried over), with owner read added: a file that
-    // could not be read stays so no longer than the next write. A new file gets what the umask
-    // leaves of 0666, owner read added.
-    void SetMode() {
+    // The new file takes the old one's place for everyone who used it. Its owner and group: the
+    // superuser (a run with a user's environment) gives the file back to its owner, so the
+    // owner's next run can still read it; a user may keep their own user id and a group they
+    // belong to, and the kernel says which (a change it refuses is no failure: the file stays
+    // the writer's). Its permission bits (a file the user made private or read-only stays so;
+    // set-id and sticky bits are not carried over), with owner read added: a file that could not
+    // be read stays so no longer than the next write. Its ACL, and its extended attributes.
+    // The order matters: a change of owner clears set-id bits, so it comes first; the ACL comes
+    // after the bits, so its mask stays what it was rather than what the group bits widen it to.
+    // A new file gets what the umask leaves of 0666, owner read added. Returns 0 or an errno
+    // value (an ACL that could not be carried over: the old file keeps it).
+    int TakeOverFromOldFile() {
+        struct stat old {};
+        if (lstat(target_.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+            fchmod(fd_, (0666 & ~CurrentUmask()) | S_IRUSR);
+            return 0;
+        }
+        if (fchown(fd_, old.st_uid, old.st_gid) != 0)
+            fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+        fchmod(fd_, (old.st_mode & 0777) | S_IRUSR);
+        if (const int error = CopyAcl(); error != 0)
+            return error;
+        CopyAttributes();
+        return 0;
+    }
+
+    // The old file's access ACL, when it says more than its permission bits. Its owner entry
+    // replaces the owner bits: owner read is added again, through the bits, which leaves the
+    // mask as it is. Where the file system keeps no ACLs, the bits are all there is; an old file
+    // gone meanwhile has none to give.
+    int CopyAcl() {
+        acl_t acl = acl_get_file(target_.c_str(), ACL_TYPE_ACCESS);
+        if (acl == nullptr)
+            return errno == ENOMEM ? ENOMEM : 0;
+        int error = 0;
+        if (acl_equiv_mode(acl, nullptr) == 1 && acl_set_fd(fd_, acl) != 0 && !NotSupported(errno))
+            error = errno;
+        acl_free(acl);
+        if (error != 0)
+            return error;
         struct stat st {};
-        const mode_t base = lstat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode)
-                                ? (st.st_mode & 0777)
-                                : (0666 & ~CurrentUmask());
-        fchmod(fd_, base | S_IRUSR);
+        if (fstat(fd_, &st) == 0 && (st.st_mode & S_IRUSR) == 0)
+            fchmod(fd_, (st.st_mode & 0777) | S_IRUSR);
+        return 0;
+    }
+
+    static bool NotSupported(int error) {
+        return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+    }
+
+    // The old file's extended attributes, as the system's rules for copying them say
+    // (/etc/xattr.conf: the ACL is carried over above, some are never copied). They are kept
+    // where they can be: a file system that keeps none, or an attribute the writer may not
+    // set, does not stop the save. A file its writer may not read has no user attributes they
+    // could read either.
+    void CopyAttributes() {
+        const int old =
+            open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (old < 0)
+            return;
+        attr_copy_fd(target_.c_str(), old, temp_.c_str(), fd_, nullptr, nullptr);
+        close(old);
     }
 
     // Linux has no type and creator codes; they go into user attributes where the file system
-    // keeps them, and are left out silently where it does not.
+    // keeps them, and are left out silently where it does not. They are the new file's own, so
+    // they come after the old file's attributes.
     void TagWithType() {
         if (!macType_.empty())
             fsetxattr(fd_, "user.dimensa.mactype", macType_.data(), macType_.size(), 0);

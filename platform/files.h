@@ -43,10 +43,14 @@ public:
     // and renamed over the old one only when the stream is closed whole, so a crash or a full
     // disk never leaves a cut or a missing file. A name that is a symbolic link (or a chain of
     // them) is written through: the file it leads to is replaced in its own folder and the links
-    // stay; a dangling link gets its target created; a loop is an error (ELOOP). The new file
-    // keeps the old one's permission bits (0777 part) with owner read added; a new file gets
-    // 0666 less the umask, owner read added. Temporary files that earlier writes left beside the
-    // file are removed when they are the user's own, an hour old, and their writer is gone.
+    // stay; a dangling link gets its target created; a loop is an error (ELOOP). A link in a
+    // sticky folder open to all is followed only when it is the user's own or the folder
+    // owner's, as the kernel's protected links have it; another is an error (EACCES). The new
+    // file keeps the old one's owner and group where the writer may give them (the superuser
+    // always; a user, their own id and a group they belong to), its permission bits (0777 part)
+    // with owner read added, its ACL and its extended attributes; a new file gets 0666 less the
+    // umask, owner read added. Temporary files that earlier writes left beside the file are
+    // removed when they are the user's own, an hour old, and their writer is gone.
     // type names a registered FileType (may be empty).
     std::unique_ptr<BinaryStream> CreateBinaryFile(std::string_view type);
     std::unique_ptr<TextOutputStream> CreateTextFile();

@@ -7,9 +7,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/acl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -43,6 +47,36 @@ mode_t ModeOf(const fs::path& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t(07777);
 }
+
+struct stat StatOf(const fs::path& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0)
+        st.st_uid = st.st_gid = static_cast<uid_t>(-1);
+    return st;
+}
+
+// The file's access ACL in its short text form ("" when it has none to read).
+QString AclOf(const fs::path& path) {
+    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (acl == nullptr)
+        return {};
+    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    const QString result = text != nullptr ? QString::fromUtf8(text) : QString();
+    acl_free(text);
+    acl_free(acl);
+    return result;
+}
+
+std::string XattrOf(const fs::path& path, const char* name) {
+    char value[256] = {};
+    const ssize_t n = lgetxattr(path.c_str(), name, value, sizeof value);
+    return n < 0 ? std::string("<none>") : std::string(value, static_cast<std::size_t>(n));
+}
+
+// Another user than the one running the tests, as the system knows it.
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+constexpr gid_t kUsers = 100;
 
 // Sets the process's umask for as long as it lives.
 class Umask {
@@ -86,6 +120,14 @@ private slots:
     void leftoverRemovedOnlyWhenOldOwnAndOrphaned_data();
     void leftoverRemovedOnlyWhenOldOwnAndOrphaned();
     void openHoldsToTheSizeLimit();
+    void linkInSharedFolderFollowedOnlyAsTheKernelWould_data();
+    void linkInSharedFolderFollowedOnlyAsTheKernelWould();
+    void replacementKeepsOwnerAndGroup_data();
+    void replacementKeepsOwnerAndGroup();
+    void userKeepsOnlyTheirOwnGroups_data();
+    void userKeepsOnlyTheirOwnGroups();
+    void replacementKeepsAclAndAttributes_data();
+    void replacementKeepsAclAndAttributes();
 
     void textLines_data();
     void textLines();
@@ -606,6 +648,236 @@ void FilesTest::openHoldsToTheSizeLimit() {
     QCOMPARE(file.LastErrorCode(), Integer{EFBIG});
     QVERIFY(!file.OpenAsTextFile(0));
     QCOMPARE(file.LastErrorCode(), Integer{EFBIG});
+}
+
+// With the kernel's protected symbolic links (Debian's default), a link in a sticky folder open
+// to all is followed only when it is the follower's own or the folder owner's. The write follows
+// links itself, so it keeps that rule whatever this machine's setting: another user's link there
+// is a write error (EACCES) that changes nothing, at every hop of a chain.
+void FilesTest::linkInSharedFolderFollowedOnlyAsTheKernelWould_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("folderIsOthers");   // nobody's, else the tester's own
+    QTest::addColumn<bool>("linkIsOthers");     // nobody's, else the tester's own
+    QTest::addColumn<bool>("dangling");         // the link leads to a file not made yet
+    QTest::addColumn<bool>("throughOwnLink");   // written through an own link that leads there
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another user's link, sticky folder open to all")
+        << 01777 << false << true << false << false << false;
+    QTest::newRow("another user's dangling link there")
+        << 01777 << false << true << true << false << false;
+    QTest::newRow("another user's link there, second hop of a chain")
+        << 01777 << false << true << false << true << false;
+    QTest::newRow("own link in another user's sticky folder")
+        << 01777 << true << false << false << false << true;
+    QTest::newRow("the folder owner's link")
+        << 01777 << true << true << false << false << true;
+    QTest::newRow("the folder owner's link, second hop")
+        << 01777 << true << true << false << true << true;
+    QTest::newRow("another user's link, folder not sticky")
+        << 0777 << false << true << false << false << true;
+    QTest::newRow("another user's link, sticky folder not open to all")
+        << 01775 << false << true << false << false << true;
+}
+
+void FilesTest::linkInSharedFolderFollowedOnlyAsTheKernelWould() {
+    QFETCH(int, folderMode);
+    QFETCH(bool, folderIsOthers);
+    QFETCH(bool, linkIsOthers);
+    QFETCH(bool, dangling);
+    QFETCH(bool, throughOwnLink);
+    QFETCH(bool, followed);
+    if (geteuid() != 0)
+        QSKIP("needs the superuser to give a link and a folder to another user");
+    const fs::path shared = root_ / "shared";
+    const fs::path dotfiles = root_ / "dotfiles";
+    const fs::path target = dotfiles / (dangling ? "not yet" : "prefs");
+    STEP(WriteBytes(dotfiles / "prefs", "old"));
+    fs::create_directory(shared);
+    if (folderIsOthers)
+        QCOMPARE(chown(shared.c_str(), kNobody, kNogroup), 0);
+    QCOMPARE(chmod(shared.c_str(), static_cast<mode_t>(folderMode)), 0);
+    const fs::path link = shared / "Dimensa Preferences";
+    fs::create_symlink(target, link);
+    // "Another user" is the folder's owner when the folder is another user's.
+    if (linkIsOthers)
+        QCOMPARE(lchown(link.c_str(), kNobody, kNogroup), 0);
+    fs::path written = link;
+    if (throughOwnLink) {
+        written = root_ / "work" / "Dimensa Preferences";
+        fs::create_symlink(link, written);
+    }
+    const QStringList sharedBefore = Entries(shared);
+    const QStringList dotfilesBefore = Entries(dotfiles);
+
+    FolderItem file(written);
+    auto out = file.CreateBinaryFile("");
+    if (!followed) {
+        QVERIFY(!out);
+        QCOMPARE(file.LastErrorCode(), Integer{EACCES});
+        QCOMPARE(ReadBytes(dotfiles / "prefs"), std::string("old"));
+        QCOMPARE(Entries(dotfiles), dotfilesBefore);
+        QCOMPARE(Entries(shared), sharedBefore);
+        QCOMPARE(fs::read_symlink(link), target);
+        return;
+    }
+    QVERIFY(out);
+    out->Write("new");
+    QVERIFY(out->Close());
+    QCOMPARE(ReadBytes(target), std::string("new"));
+    QVERIFY(fs::is_symlink(fs::symlink_status(link)));
+    QCOMPARE(Entries(shared), sharedBefore);
+}
+
+// A run as the superuser with a user's environment (sudo -E) writes the user's files: each stays
+// its owner's, in its group, with its permission bits, so the owner's next run can read it.
+void FilesTest::replacementKeepsOwnerAndGroup_data() {
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("a user's private file") << int(kNobody) << int(kNogroup) << 0600;
+    QTest::newRow("a user's file in another group") << int(kNobody) << int(kUsers) << 0640;
+    QTest::newRow("the superuser's file in a user's group") << 0 << int(kUsers) << 0660;
+}
+
+void FilesTest::replacementKeepsOwnerAndGroup() {
+    QFETCH(int, owner);
+    QFETCH(int, group);
+    QFETCH(int, mode);
+    if (geteuid() != 0)
+        QSKIP("needs the superuser to write another user's file");
+    const fs::path path = root_ / "work" / "Dimensa Preferences";
+    STEP(WriteBytes(path, "old"));
+    QCOMPARE(chown(path.c_str(), static_cast<uid_t>(owner), static_cast<gid_t>(group)), 0);
+    QCOMPARE(chmod(path.c_str(), static_cast<mode_t>(mode)), 0);
+    for (const bool text : {false, true}) {
+        FolderItem file(path);
+        bool closed = false;
+        if (text) {
+            auto out = file.CreateTextFile();
+            QVERIFY(out);
+            out->WriteLine("new");
+            closed = out->Close();
+        } else {
+            auto out = file.CreateBinaryFile("");
+            QVERIFY(out);
+            out->Write("new\n");
+            closed = out->Close();
+        }
+        QVERIFY(closed);
+        const struct stat st = StatOf(path);
+        QCOMPARE(st.st_uid, uid_t(owner));
+        QCOMPARE(st.st_gid, gid_t(group));
+        QCOMPARE(st.st_mode & 07777, mode_t(mode));
+        QCOMPARE(ReadBytes(path), std::string("new\n"));
+    }
+}
+
+// A user may give their new file only their own groups: the old group is kept when they belong
+// to it, else the file gets what the kernel gives, and the save goes through either way.
+void FilesTest::userKeepsOnlyTheirOwnGroups_data() {
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("newGroup");
+    // The writer runs as nobody:nogroup, and belongs to users too.
+    QTest::newRow("own file in a group of theirs") << int(kNobody) << int(kUsers) << int(kUsers);
+    QTest::newRow("own file in their main group") << int(kNobody) << int(kNogroup) << int(kNogroup);
+    QTest::newRow("own file in a group not theirs") << int(kNobody) << 0 << int(kNogroup);
+    QTest::newRow("another user's file in a group of theirs") << 4321 << int(kUsers) << int(kUsers);
+}
+
+void FilesTest::userKeepsOnlyTheirOwnGroups() {
+    QFETCH(int, owner);
+    QFETCH(int, group);
+    QFETCH(int, newGroup);
+    if (geteuid() != 0)
+        QSKIP("needs the superuser to run a writer as another user");
+    const fs::path folder = root_ / "work";
+    const fs::path path = folder / "Dimensa Preferences";
+    STEP(WriteBytes(path, "old"));
+    QCOMPARE(chown(path.c_str(), static_cast<uid_t>(owner), static_cast<gid_t>(group)), 0);
+    QCOMPARE(chmod(path.c_str(), 0664), 0);
+    QCOMPARE(chmod(root_.c_str(), 0711), 0);
+    QCOMPARE(chmod(folder.c_str(), 0777), 0);
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const gid_t groups[] = {kUsers};
+        if (setgroups(1, groups) != 0 || setgid(kNogroup) != 0 || setuid(kNobody) != 0)
+            _exit(2);
+        auto out = FolderItem(path).CreateBinaryFile("");
+        if (!out)
+            _exit(3);
+        out->Write("new");
+        _exit(out->Close() ? 0 : 4);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    const struct stat st = StatOf(path);
+    QCOMPARE(st.st_uid, kNobody);
+    QCOMPARE(st.st_gid, gid_t(newGroup));
+    QCOMPARE(st.st_mode & 07777, mode_t(0664));
+    QCOMPARE(ReadBytes(path), std::string("new"));
+}
+
+// The new file carries the old one's ACL (whose mask the group bits show: it is never widened to
+// the group entry or beyond) and its extended attributes; the type tag of the new write wins.
+void FilesTest::replacementKeepsAclAndAttributes_data() {
+    QTest::addColumn<QString>("acl");
+    QTest::addColumn<QString>("kept");    // the new file's ACL
+    QTest::addColumn<int>("mode");        // the new file's permission bits
+    QTest::newRow("a named user, the group reads only")
+        << "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---"
+        << "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---" << 0660;
+    QTest::newRow("mask narrower than the group entry")
+        << "u::rw-,g::rw-,g:100:r--,m::r--,o::r--"
+        << "u::rw-,g::rw-,g:100:r--,m::r--,o::r--" << 0644;
+    QTest::newRow("owner read added, mask kept")
+        << "u::-w-,u:65534:r--,g::---,m::r--,o::---"
+        << "u::rw-,u:65534:r--,g::---,m::r--,o::---" << 0640;
+}
+
+void FilesTest::replacementKeepsAclAndAttributes() {
+    QFETCH(QString, acl);
+    QFETCH(QString, kept);
+    QFETCH(int, mode);
+    FileTypes::Initialize();
+    // The scratch folder, or where the file system does not keep user attributes and ACLs (a
+    // tmpfs before Linux 6.6 keeps no user attributes), one beside the test program.
+    QTemporaryDir besideTest(QCoreApplication::applicationDirPath() + "/files_test-XXXXXX");
+    fs::path path;
+    QString unsupported;
+    for (const fs::path& folder : {root_ / "work", fs::path(besideTest.path().toStdString())}) {
+        path = folder / "Dimensa Preferences";
+        STEP(WriteBytes(path, "old"));
+        acl_t old = acl_from_text(acl.toLatin1().constData());
+        QVERIFY(old != nullptr);
+        const bool kept = setxattr(path.c_str(), "user.origin", "dotfiles", 8, 0) == 0 &&
+                          acl_set_file(path.c_str(), ACL_TYPE_ACCESS, old) == 0;
+        const int error = errno;
+        acl_free(old);
+        if (kept) {
+            unsupported.clear();
+            break;
+        }
+        unsupported += QString("%1: %2; ").arg(QString::fromStdString(folder.string()), qt_error_string(error));
+    }
+    if (!unsupported.isEmpty())
+        QSKIP(qPrintable("no folder at hand keeps user attributes and ACLs: " + unsupported));
+    QCOMPARE(setxattr(path.c_str(), "user.dimensa.mactype", "TEXT", 4, 0), 0);
+
+    auto out = FolderItem(path).CreateBinaryFile("myprefs");
+    QVERIFY(out);
+    out->Write("new");
+    QVERIFY(out->Close());
+    QCOMPARE(ReadBytes(path), std::string("new"));
+    QCOMPARE(AclOf(path), kept);
+    QCOMPARE(ModeOf(path), mode_t(mode));
+    QCOMPARE(XattrOf(path, "user.origin"), std::string("dotfiles"));
+    QCOMPARE(XattrOf(path, "user.dimensa.mactype"), std::string("pref"));
+    QCOMPARE(XattrOf(path, "user.dimensa.maccreator"), std::string("Dmsa"));
 }
 
 // ----- Text streams ------------------------------------------------------------------------
