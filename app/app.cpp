@@ -54,10 +54,16 @@ void App::Event_Open() {
         CheckForTheLatestVersion();
 }
 
-void App::Event_Close() { WritePrefs(); }
+void App::Event_Close() {
+    const std::string failure = WritePrefs();
+    // The user who quit is there to read it before the program ends; a signal or the session
+    // ending gets the line on standard error only, with no box that no one may answer.
+    if (!failure.empty() && QuitByUser())
+        MsgBox(failure + ".");
+}
 
 // The session may end hard after this: the settings are on disk; Close writes them again at
-// the quit.
+// the quit (only what changed since, over what other copies stored meanwhile).
 void App::Event_CommitData() { WritePrefs(); }
 
 bool App::AppleAboutDimensa_Action() {

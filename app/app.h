@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "platform/application.h"
 #include "platform/graphics.h"
+#include "prefs/prefs_record.h"
 
 class App : public Application, public Catalogue {
 public:
@@ -37,7 +38,10 @@ public:
 
     // Preferences and update check (prefs/).
     void ReadPrefs();
-    void WritePrefs();
+    // Stores the settings this run changed over what the file holds now (another copy of the
+    // program may have changed the others). When that fails, says so in one line on standard
+    // error and returns that line; "" when stored.
+    std::string WritePrefs();
     void CheckForTheLatestVersion();
 
     // Currency file and catalogue export (catalogue/); nothing in the running program calls them.
@@ -51,6 +55,11 @@ protected:
     void Event_Open() override;
     void Event_Close() override;
     void Event_CommitData() override;
+
+private:
+    // The settings as the file held them when this run last read or wrote it: what differs
+    // from them now, this run changed.
+    PrefsValues knownPrefs_;
 };
 
 // Short accessor used throughout the system.

@@ -222,9 +222,16 @@ void Application::Quit() {
         QCoreApplication::quit();
 }
 
+void Application::UserQuit() {
+    // A quit already under way (a signal's) stays what it was.
+    if (!quitting_)
+        quitByUser_ = true;
+    Quit();
+}
+
 void Application::LastWindowClosed() {
     if (started_ && !closed_)
-        Quit();
+        UserQuit();
 }
 
 void Application::CommitData() {

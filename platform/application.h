@@ -40,7 +40,11 @@ public:
     // Open shows) quits without Close too.
     int Run();
     void Quit();
+    // The user's quit (File > Quit, or closing the last window): as Quit, and QuitByUser() is
+    // true during the Close it runs, so that Close may still tell the user something.
+    void UserQuit();
     bool Quitting() const { return quitting_; }
+    bool QuitByUser() const { return quitByUser_; }
 
     // Raises Open once; for tests that drive the start-up without an event loop of their own.
     void RaiseOpen();
@@ -76,6 +80,7 @@ private:
     bool started_ = false;   // Open finished without an error and no quit came during it
     bool closed_ = false;
     bool quitting_ = false;
+    bool quitByUser_ = false;   // the quit came from the user, not a signal or the session
     bool running_ = false;   // inside Run's event loop
     Integer major_ = 0, minor_ = 0, bug_ = 0;
 };

@@ -553,8 +553,11 @@ public:
         if (!closed_) {
             closed_ = true;
             if (file_) {
-                ok_ = file_->Commit(data_) == 0;
+                const int error = file_->Commit(data_);
                 file_.reset();
+                ok_ = error == 0;
+                if (!ok_)
+                    errno = error;   // the reason, for the caller
             }
         }
         return ok_;
@@ -616,8 +619,11 @@ public:
     }
     bool Close() override {
         if (file_) {
-            ok_ = file_->Commit(data_) == 0;
+            const int error = file_->Commit(data_);
             file_.reset();
+            ok_ = error == 0;
+            if (!ok_)
+                errno = error;   // the reason, for the caller
         }
         return ok_;
     }

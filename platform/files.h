@@ -113,7 +113,8 @@ public:
     virtual void SetPosition(Integer position) = 0;
     virtual Integer Length() const = 0;
     // Ends the stream. For a created file this is where the new file replaces the old one;
-    // returns false (and keeps the old file) when anything written failed.
+    // returns false (and keeps the old file, with the reason in errno) when anything written
+    // failed.
     virtual bool Close() = 0;
 };
 

@@ -327,7 +327,7 @@ void DispatchMenuItem(const MenuItem& item) {
         if (app && app->HasMenuHandler(name) && app->HandleMenu(name, index))
             return;
         if (quit && app)
-            app->Quit();
+            app->UserQuit();
     });
     UpdateMenuItems(false);
 }

@@ -1,5 +1,7 @@
 // App's preferences and update-check methods: thin calls into this folder.
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/app.h"
 #include "prefs/prefs_file.h"
@@ -14,14 +16,20 @@ void App::ReadPrefs() {
     ReadPrefsFile(*file, values);
     noUpdateCheck = values.noUpdateCheck;
     lastUpdateCheckVersion = values.lastUpdateCheckVersion;
+    knownPrefs_ = values;
 }
 
-void App::WritePrefs() {
+std::string App::WritePrefs() {
     const auto file = PrefsFile();
     if (!file)
-        return;
-    // A failed write keeps the old file; there is no one to tell at quit.
-    WritePrefsFile(*file, PrefsValues{noUpdateCheck, lastUpdateCheckVersion});
+        return {};
+    const int error = SavePrefsFile(*file, knownPrefs_, PrefsValues{noUpdateCheck, lastUpdateCheckVersion});
+    if (error == 0)
+        return {};
+    const std::string failure = PrefsSaveFailure(*file, error);
+    std::fprintf(stderr, "dimensa: %s\n", failure.c_str());
+    std::fflush(stderr);
+    return failure;
 }
 
 void App::CheckForTheLatestVersion() {

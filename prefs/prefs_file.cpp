@@ -1,5 +1,6 @@
 #include "prefs/prefs_file.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -33,10 +34,33 @@ void ReadPrefsFile(const FolderItem& file, PrefsValues& values) {
     DecodePrefs(bytes, values);
 }
 
-bool WritePrefsFile(FolderItem file, const PrefsValues& values) {
-    auto stream = file.CreateBinaryFile("myprefs");
-    if (!stream)
-        return false;
-    stream->Write(EncodePrefs(values));
-    return stream->Close();
+bool WritePrefsFile(FolderItem file, const PrefsValues& values, int* error) {
+    int failure = 0;
+    if (auto stream = file.CreateBinaryFile("myprefs")) {
+        stream->Write(EncodePrefs(values));
+        if (!stream->Close())
+            failure = errno != 0 ? errno : EIO;
+    } else {
+        failure = file.LastErrorCode() != 0 ? static_cast<int>(file.LastErrorCode()) : EIO;
+    }
+    if (error)
+        *error = failure;
+    return failure == 0;
+}
+
+int SavePrefsFile(const FolderItem& file, PrefsValues& known, const PrefsValues& now) {
+    // Read the file as it is now; what it does not hold (or a file that cannot be read) takes
+    // this run's values, so such a file is written whole.
+    PrefsValues inFile = now;
+    ReadPrefsFile(file, inFile);
+    int error = 0;
+    if (!WritePrefsFile(file, MergePrefs(known, now, inFile), &error))
+        return error;
+    known = now;
+    return 0;
+}
+
+std::string PrefsSaveFailure(const FolderItem& file, int error) {
+    return "The preferences could not be saved to " + file.Path().string() + ": " +
+           std::generic_category().message(error);
 }

@@ -75,3 +75,12 @@ void DecodePrefs(std::string_view bytes, PrefsValues& values) {
     if (const auto version = in.Int32())
         values.lastUpdateCheckVersion = *version;
 }
+
+PrefsValues MergePrefs(const PrefsValues& known, const PrefsValues& now, const PrefsValues& inFile) {
+    PrefsValues merged = inFile;
+    if (now.noUpdateCheck != known.noUpdateCheck)
+        merged.noUpdateCheck = now.noUpdateCheck;
+    if (now.lastUpdateCheckVersion != known.lastUpdateCheckVersion)
+        merged.lastUpdateCheckVersion = now.lastUpdateCheckVersion;
+    return merged;
+}

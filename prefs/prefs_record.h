@@ -12,6 +12,8 @@
 struct PrefsValues {
     bool noUpdateCheck = false;
     Integer lastUpdateCheckVersion = 0;
+
+    bool operator==(const PrefsValues&) const = default;
 };
 
 // The update flag's value for "no update check"; any other value means the check is on.
@@ -29,3 +31,8 @@ std::string EncodePrefs(const PrefsValues& values);
 // leaves its value as it was; nothing in the bytes can make it fail. The version is widened
 // from 32 bits with its sign.
 void DecodePrefs(std::string_view bytes, PrefsValues& values);
+
+// What a run stores when another copy of the program may have written the file meanwhile: each
+// setting the run changed (its value now differs from known, what the file held when the run
+// last read or wrote it) takes the run's value; every other setting keeps the file's.
+PrefsValues MergePrefs(const PrefsValues& known, const PrefsValues& now, const PrefsValues& inFile);

@@ -16,9 +16,17 @@
 // prints "request ended"), "hang-proxy" makes every later proxy lookup hang as a PAC script or
 // WPAD that never answers (then prints "proxy hangs"), "ok" answers the box that is up, "ping"
 // prints "pong" (the event loop is still running).
+// "check-off" turns the start-up update check off as the Preferences window's OK does, "skip
+// <version>" skips a version as the update offer's Skip This Version does (both then print
+// "set"); "quit" chooses File > Quit and "close-window" closes the last open window with its
+// close button, as the user does (both after the command's own turn of the loop).
 // HOME and the XDG folders come from the test, which points them at a temporary folder.
+#include <QAction>
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
@@ -89,6 +97,23 @@ void Command(const std::string& command) {
             boxUp->quit();
     } else if (command == "ping") {
         Say("pong");
+    } else if (command == "check-off") {
+        app().noUpdateCheck = true;
+        Say("set");
+    } else if (command.rfind("skip ", 0) == 0) {
+        app().lastUpdateCheckVersion = std::stoll(command.substr(5));
+        Say("set");
+    } else if (command == "quit") {
+        QTimer::singleShot(0, [] {
+            if (MenuItem* quit = MenuBar1::instance().Lookup("FileQuit"))
+                quit->Action()->trigger();
+        });
+    } else if (command == "close-window") {
+        QTimer::singleShot(0, [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    window->close();
+        });
     }
 }
 

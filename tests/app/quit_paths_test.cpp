@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -38,10 +42,12 @@ constexpr int kWaitMs = 30000;         // generous: the suite also runs under th
 // starts a job (so that the group can be signalled as a terminal does).
 class Run {
 public:
-    explicit Run(const QString& mode) {
-        QDir root(home_.path());
+    // home: the home folder of another run, for two copies of the program sharing one
+    // preferences folder; by default a fresh one of this run's own.
+    explicit Run(const QString& mode, const QString& home = {}) : home_(home.isEmpty() ? own_.path() : home) {
+        QDir root(home_);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home_.path());
+        env.insert("HOME", home_);
         for (const char* sub : {"config", "data", "cache", "run"}) {
             root.mkpath(sub);
             const QString var = QString("XDG_%1_HOME").arg(QString(sub).toUpper());
@@ -98,7 +104,12 @@ public:
         errors_ += process_.readAllStandardError();
         return QString::fromUtf8(errors_);
     }
-    QString PrefsPath() const { return home_.path() + "/config/Dimensa Preferences"; }
+    // Waits until the program has said this on its standard error.
+    bool WaitForError(const QString& text) {
+        return WaitUntil([&] { return Errors().contains(text); });
+    }
+    QString Home() const { return home_; }
+    QString PrefsPath() const { return home_ + "/config/Dimensa Preferences"; }
     qint64 PrefsSize() const {
         QFileInfo info(PrefsPath());
         return info.exists() ? info.size() : -1;
@@ -119,7 +130,8 @@ private:
         return true;
     }
 
-    QTemporaryDir home_;
+    QTemporaryDir own_;
+    QString home_;
     QProcess process_;
     QByteArray output_;
     QByteArray errors_;
@@ -241,6 +253,67 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> answering_{false};
 };
+
+// The two settings in the preferences file (a file this program wrote: both text fields empty):
+// the update flag and the skipped version; -1 each when the file cannot be read.
+struct StoredPrefs {
+    qint32 flag = -1;
+    qint32 version = -1;
+};
+StoredPrefs ReadStoredPrefs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != kPrefsSize)
+        return {};
+    auto int32At = [&](int at) {
+        quint32 value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = (value << 8) | static_cast<quint8>(bytes[at + i]);
+        return static_cast<qint32>(value);
+    };
+    return {int32At(402), int32At(406)};
+}
+
+void WriteDefaultPrefs(const QString& home) {
+    QDir(home).mkpath("config");
+    QFile file(home + "/config/Dimensa Preferences");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(int(kPrefsSize), '\0')), kPrefsSize);
+}
+
+// Puts in the preferences file's place something no save can replace; gives the error a save
+// meets there.
+int MakeUnsavable(const QString& home, const QString& kind) {
+    namespace fs = std::filesystem;
+    const fs::path config = fs::path(home.toStdString()) / "config";
+    fs::create_directories(config);
+    if (kind == "link loop") {
+        fs::create_symlink("Dimensa Preferences", config / "Dimensa Preferences");
+        return ELOOP;
+    }
+    // A dotfiles link whose folder is gone.
+    fs::create_symlink(fs::path(home.toStdString()) / "dotfiles" / "Dimensa Preferences",
+                       config / "Dimensa Preferences");
+    return ENOENT;
+}
+
+// The lines of the program's standard error that name the preferences file.
+QStringList LinesNaming(const QString& errors, const QString& path) {
+    QStringList naming;
+    for (const QString& line : errors.split('\n', Qt::SkipEmptyParts))
+        if (line.contains(path))
+            naming << line;
+    return naming;
+}
+
+// Checks that the errors hold one line naming the file and the reason, and nothing else about it.
+void SaidOnce(const QString& errors, const QString& path, int error) {
+    const QStringList lines = LinesNaming(errors, path);
+    QVERIFY2(lines.size() == 1, qPrintable(errors));
+    QVERIFY2(lines[0].contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(lines[0]));
+}
 
 }  // namespace
 
@@ -393,6 +466,139 @@ private slots:
         QVERIFY(!run.Lines().contains("opened"));
         QCOMPARE(run.Lines().count("close"), 0);
         QCOMPARE(run.PrefsSize(), qint64(-1));
+    }
+
+    // Two copies of the program on one preferences folder: copy A changes the update check and
+    // quits through File > Quit; copy B, started before A quit, quits later. B stores only what
+    // it changed itself, so A's change survives, with B's own change beside it; also when B
+    // saved for the session manager before A's change reached the file.
+    void twoCopiesKeepEachOthersChanges_data() {
+        QTest::addColumn<bool>("fileAtStart");
+        QTest::addColumn<int>("skippedByB");     // 0: B changes nothing
+        QTest::addColumn<bool>("bCommitsFirst");
+        QTest::newRow("B changes nothing") << true << 0 << false;
+        QTest::newRow("B skips a version") << true << 33 << false;
+        QTest::newRow("B changes nothing, no file at start") << false << 0 << false;
+        QTest::newRow("B skips a version, no file at start") << false << 33 << false;
+        QTest::newRow("B saves for the session before A quits") << true << 0 << true;
+        QTest::newRow("B skips and saves for the session before A quits") << false << 33 << true;
+    }
+    void twoCopiesKeepEachOthersChanges() {
+        QFETCH(bool, fileAtStart);
+        QFETCH(int, skippedByB);
+        QFETCH(bool, bCommitsFirst);
+        QTemporaryDir home;
+        if (fileAtStart)
+            STEP(WriteDefaultPrefs(home.path()));
+        Run a("start", home.path());
+        Run b("start", home.path());
+        QVERIFY(a.WaitFor("opened"));
+        QVERIFY(b.WaitFor("opened"));
+
+        if (skippedByB) {
+            b.Send("skip " + QByteArray::number(skippedByB));
+            QVERIFY(b.WaitFor("set"));
+        }
+        if (bCommitsFirst) {
+            b.Send("commit");
+            QVERIFY(b.WaitFor("committed"));
+        }
+        a.Send("check-off");
+        QVERIFY(a.WaitFor("set"));
+        a.Send("quit");
+        QVERIFY(a.Finish());
+        QCOMPARE(a.ExitCode(), 0);
+        QCOMPARE(ReadStoredPrefs(a.PrefsPath()).flag, 4592);
+
+        QVERIFY(b.StillRunning());
+        b.Signal(SIGTERM);
+        QVERIFY(b.Finish());
+        QCOMPARE(b.ExitCode(), 0);
+        const StoredPrefs stored = ReadStoredPrefs(b.PrefsPath());
+        QCOMPARE(stored.flag, 4592);             // A's change
+        QCOMPARE(stored.version, skippedByB);    // B's own
+        QVERIFY(!a.WaitForPrefix("dialog:") && !b.WaitForPrefix("dialog:"));
+    }
+
+    // A save that cannot be done is said on standard error, in one line with the file's full
+    // path and the reason; when the user quit, an error box tells it too before the program ends.
+    void failedSaveAtTheUsersQuitIsSaidAndShown_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("how");
+        QTest::newRow("link loop, File > Quit") << "link loop" << QByteArray("quit");
+        QTest::newRow("link loop, last window closed") << "link loop" << QByteArray("close-window");
+        QTest::newRow("link into a missing folder, File > Quit") << "dangling" << QByteArray("quit");
+    }
+    void failedSaveAtTheUsersQuitIsSaidAndShown() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, how);
+        QTemporaryDir home;
+        const int error = MakeUnsavable(home.path(), kind);
+        Run run("start", home.path());
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("check-off");
+        QVERIFY(run.WaitFor("set"));
+        run.Send(how);
+
+        // The box is up, and the program has not ended yet.
+        QVERIFY(run.WaitForPrefix("dialog:"));
+        const QStringList boxes = run.Lines().filter(QRegularExpression("^dialog:"));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains(run.PrefsPath()), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(boxes[0]));
+        QVERIFY(run.WaitForError(run.PrefsPath()));
+        QVERIFY(run.StillRunning());
+
+        run.Send("ok");
+        QVERIFY(run.Finish());
+        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.ExitCode(), 0);
+        QCOMPARE(run.Lines().count("close"), 1);
+        STEP(SaidOnce(run.Errors(), run.PrefsPath(), error));
+        QVERIFY(QFileInfo(run.PrefsPath()).isSymLink());   // left as it was
+    }
+
+    // The same when a signal or the session ends the program: the line on standard error, and
+    // no box, which no one may be there to answer.
+    void failedSaveAtASignalIsSaid_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("link loop, SIGTERM") << "link loop" << int(SIGTERM);
+        QTest::newRow("link loop, SIGHUP") << "link loop" << int(SIGHUP);
+        QTest::newRow("link loop, SIGINT") << "link loop" << int(SIGINT);
+        QTest::newRow("link into a missing folder, SIGTERM") << "dangling" << int(SIGTERM);
+    }
+    void failedSaveAtASignalIsSaid() {
+        QFETCH(QString, kind);
+        QFETCH(int, signal);
+        QTemporaryDir home;
+        const int error = MakeUnsavable(home.path(), kind);
+        Run run("start", home.path());
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("skip 33");
+        QVERIFY(run.WaitFor("set"));
+        run.Signal(signal);
+        QVERIFY(run.Finish());
+        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.ExitCode(), 0);
+        QCOMPARE(run.Lines().count("close"), 1);
+        QVERIFY(!run.WaitForPrefix("dialog:"));
+        STEP(SaidOnce(run.Errors(), run.PrefsPath(), error));
+    }
+
+    // The session manager's save request, failing, says so too (the session may end hard right
+    // after it), shows no box, and the program goes on.
+    void failedSaveForTheSessionIsSaid() {
+        QTemporaryDir home;
+        const int error = MakeUnsavable(home.path(), "link loop");
+        Run run("start", home.path());
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("commit");
+        QVERIFY(run.WaitFor("committed"));
+        QVERIFY(run.WaitForError(run.PrefsPath()));
+        QVERIFY(run.StillRunning());
+        QVERIFY(!run.Lines().filter(QRegularExpression("^dialog:")).size());
+        STEP(SaidOnce(run.Errors(), run.PrefsPath(), error));
     }
 };
 

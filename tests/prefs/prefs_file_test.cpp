@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -29,6 +31,10 @@ private slots:
     void interruptedWriteKeepsTheOldFile();
     void failedWriteKeepsWhatIsThere();
     void missingFolderIsCreated();
+    void saveStoresOnlyThisRunsChanges_data();
+    void saveStoresOnlyThisRunsChanges();
+    void failedSaveGivesTheReason_data();
+    void failedSaveGivesTheReason();
 
 private:
     std::unique_ptr<QTemporaryDir> scratch_;
@@ -150,6 +156,83 @@ void PrefsFileTest::missingFolderIsCreated() {
     QVERIFY(file);
     QVERIFY(WritePrefsFile(*file, PrefsValues{}));
     QCOMPARE(ReadBytes(config_ / "Dimensa Preferences"), std::string(40410, '\0'));
+}
+
+// What a save stores when the file may have been written by another copy since this run read
+// it: the settings this run changed, over whatever else the file holds at the time.
+void PrefsFileTest::saveStoresOnlyThisRunsChanges_data() {
+    QTest::addColumn<QString>("file");    // what the file holds at the save
+    QTest::addColumn<bool>("checkOff");   // this run's values; it read "check on, 0"
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("storedCheckOff");
+    QTest::addColumn<int>("storedVersion");
+    QTest::newRow("this run changed nothing") << "off 7" << false << 0 << true << 7;
+    QTest::newRow("this run turned the check off") << "on 7" << true << 0 << true << 7;
+    QTest::newRow("this run skipped a version") << "off 7" << false << 33 << true << 33;
+    QTest::newRow("this run changed both") << "off 7" << true << 33 << true << 33;
+    QTest::newRow("file gone: written whole") << "missing" << false << 0 << false << 0;
+    QTest::newRow("file ends after the flag") << "off, cut" << false << 33 << true << 33;
+    QTest::newRow("file ends after the flag, nothing changed") << "off, cut" << false << 0 << true << 0;
+    QTest::newRow("file far too big: written whole") << "huge" << true << 0 << true << 0;
+}
+
+void PrefsFileTest::saveStoresOnlyThisRunsChanges() {
+    QFETCH(QString, file);
+    QFETCH(bool, checkOff);
+    QFETCH(int, version);
+    QFETCH(bool, storedCheckOff);
+    QFETCH(int, storedVersion);
+    QVERIFY(fs::create_directories(config_));
+    const fs::path path = config_ / "Dimensa Preferences";
+    if (file == "off 7" || file == "on 7") {
+        STEP(WriteBytes(path, EncodePrefs(PrefsValues{file == "off 7", 7})));
+    } else if (file == "off, cut") {
+        STEP(WriteBytes(path, EncodePrefs(PrefsValues{true, 7}).substr(0, 406)));
+    } else if (file == "huge") {
+        STEP(WriteBytes(path, EncodePrefs(PrefsValues{false, 7})));
+        fs::resize_file(path, 64 * 1024 * 1024);
+    }
+    PrefsValues known{};
+    const PrefsValues now{checkOff, version};
+    QCOMPARE(SavePrefsFile(FolderItem(path), known, now), 0);
+    QCOMPARE(known, now);   // the next save compares with what this one stored
+    const std::string bytes = ReadBytes(path);
+    QCOMPARE(bytes.size(), std::size_t{40410});
+    PrefsValues stored{!storedCheckOff, -1};
+    DecodePrefs(bytes, stored);
+    QCOMPARE(stored.noUpdateCheck, storedCheckOff);
+    QCOMPARE(stored.lastUpdateCheckVersion, Integer{storedVersion});
+}
+
+// A save that cannot be done gives the reason, whether it fails when the new file is made or
+// when it is put in place, keeps what was there, and keeps this run's changes for a later save.
+void PrefsFileTest::failedSaveGivesTheReason_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::newRow("link loop") << "loop" << ELOOP;
+    QTest::newRow("link into a missing folder") << "dangling" << ENOENT;
+    QTest::newRow("folder in its place") << "folder" << EISDIR;
+}
+
+void PrefsFileTest::failedSaveGivesTheReason() {
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    QVERIFY(fs::create_directories(config_));
+    const fs::path path = config_ / "Dimensa Preferences";
+    if (kind == "loop")
+        fs::create_symlink("Dimensa Preferences", path);
+    else if (kind == "dangling")
+        fs::create_symlink(config_ / "gone" / "Dimensa Preferences", path);
+    else
+        QVERIFY(fs::create_directories(path / "inside"));
+    errno = 0;
+    PrefsValues known{};
+    const PrefsValues now{true, 33};
+    QCOMPARE(SavePrefsFile(FolderItem(path), known, now), error);
+    QCOMPARE(known, PrefsValues{});
+    QCOMPARE(Entries(config_), QStringList{"Dimensa Preferences"});
+    QCOMPARE(PrefsSaveFailure(FolderItem(path), error),
+             "The preferences could not be saved to " + path.string() + ": " + std::strerror(error));
 }
 
 QTEST_APPLESS_MAIN(PrefsFileTest)

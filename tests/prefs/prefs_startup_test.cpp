@@ -26,6 +26,8 @@ private slots:
     void unreadableFileStartsWithTheDefaults();
     void fileWithoutPermissionsIsReplacedReadable();
     void linkedFileIsWrittenThrough();
+    void sessionSaveAndAnotherCopy_data();
+    void sessionSaveAndAnotherCopy();
 
 private:
     fs::path PrefsPath() const { return fs::path(app_->Home().toStdString()) / "config" / "Dimensa Preferences"; }
@@ -130,6 +132,61 @@ void PrefsStartupTest::linkedFileIsWrittenThrough() {
     QCOMPARE(Entries(dotfiles), QStringList{"Dimensa Preferences"});
     QCOMPARE(Entries(PrefsPath().parent_path()), QStringList{"Dimensa Preferences"});
     QVERIFY(app_->messages.empty());
+}
+
+// The session manager's save, then another copy of the program storing its settings, then this
+// run's quit: each save stores only what this run changed since the file was last read or
+// written by it, so the other copy's newer values stay. A save that failed is tried again.
+void PrefsStartupTest::sessionSaveAndAnotherCopy_data() {
+    QTest::addColumn<bool>("fileAtStart");
+    QTest::addColumn<int>("skipBeforeSave");   // this run skips a version before the save (0: no)
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<int>("skipAfterSave");    // this run skips a version after the other copy's
+    QTest::addColumn<bool>("expectedCheckOff");
+    QTest::addColumn<int>("expectedVersion");
+    // The other copy stores "check off, version 7".
+    QTest::newRow("this run changes nothing") << true << 0 << false << 0 << true << 7;
+    QTest::newRow("no file at start: the save writes it whole") << false << 0 << false << 0 << true << 7;
+    QTest::newRow("the other copy's change is newer than the saved one") << true << 5 << false << 0 << true << 7;
+    QTest::newRow("this run changes again after the save") << true << 5 << false << 9 << true << 9;
+    QTest::newRow("the save failed: its change is stored at the quit") << true << 5 << true << 0 << true << 5;
+}
+
+void PrefsStartupTest::sessionSaveAndAnotherCopy() {
+    QFETCH(bool, fileAtStart);
+    QFETCH(int, skipBeforeSave);
+    QFETCH(bool, saveFails);
+    QFETCH(int, skipAfterSave);
+    QFETCH(bool, expectedCheckOff);
+    QFETCH(int, expectedVersion);
+    if (fileAtStart)
+        STEP(WriteBytes(PrefsPath(), std::string(40410, '\0')));
+    app_->Open();
+    if (skipBeforeSave)
+        app_->app().lastUpdateCheckVersion = skipBeforeSave;
+    if (saveFails) {
+        fs::remove(PrefsPath());
+        fs::create_symlink("Dimensa Preferences", PrefsPath());   // a loop
+    }
+    app_->app().CommitData();
+    if (saveFails) {
+        QVERIFY(fs::is_symlink(fs::symlink_status(PrefsPath())));
+        fs::remove(PrefsPath());
+    } else {
+        QCOMPARE(ReadBytes(PrefsPath()).substr(406, 4),
+                 std::string("\x00\x00\x00", 3) + char(skipBeforeSave));
+    }
+
+    QVERIFY(WritePrefsFile(FolderItem(PrefsPath()), PrefsValues{true, 7}));   // the other copy's quit
+    if (skipAfterSave)
+        app_->app().lastUpdateCheckVersion = skipAfterSave;
+    app_->app().RaiseClose();
+
+    PrefsValues stored;
+    ReadPrefsFile(FolderItem(PrefsPath()), stored);
+    QCOMPARE(stored.noUpdateCheck, expectedCheckOff);
+    QCOMPARE(stored.lastUpdateCheckVersion, Integer{expectedVersion});
+    QVERIFY(app_->messages.empty());   // no box: no user quit here
 }
 
 QTEST_MAIN(PrefsStartupTest)
