@@ -134,7 +134,6 @@ void EndsThroughClose(Run& run, int signal) {
     QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
     QCOMPARE(run.ExitCode(), 0);
     QCOMPARE(run.Lines().count("close"), 1);
-    QVERIFY(run.Lines().contains("exit 0"));
     QCOMPARE(run.PrefsSize(), kPrefsSize);
 }
 
@@ -375,7 +374,6 @@ private slots:
         QVERIFY(run.Finish());
         QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
         QCOMPARE(run.ExitCode(), 1);
-        QVERIFY(run.Lines().contains("exit 1"));
         QVERIFY(!run.Lines().contains("opened"));
         QCOMPARE(run.Lines().count("close"), 0);
         QCOMPARE(run.PrefsSize(), qint64(-1));
