@@ -9,6 +9,8 @@ PACKAGES = build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools lib
            libqt6opengl6-dev fonts-dejavu-core locales xdg-utils units
 # Qt's CMake files look for XKB's headers and print "Could NOT find XKB" without them.
 PACKAGES += libxkbcommon-dev
+# The quit tests take a real X server and a real Wayland compositor away under the program.
+PACKAGES += xvfb weston qt6-wayland
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
