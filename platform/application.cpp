@@ -140,11 +140,25 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
     }
 }
 
+void IgnoreBrokenPipe(int) {}
+
 void WatchForTheDisplayGoing() {
     if (toolkitMessages)
         return;
     guiThread = std::this_thread::get_id();
     toolkitMessages = qInstallMessageHandler(OnToolkitMessage);
+    // A write to a connection the display has closed fails instead of ending the program
+    // through SIGPIPE, so that the toolkit sees the loss and says so. A handler, not SIG_IGN,
+    // so that the programs the user opens start with the usual SIGPIPE; one ignored by whoever
+    // started the program stays ignored.
+    struct sigaction previous {};
+    if (::sigaction(SIGPIPE, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+        struct sigaction action {};
+        action.sa_handler = IgnoreBrokenPipe;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGPIPE, &action, nullptr);
+    }
 }
 
 }  // namespace

@@ -398,7 +398,8 @@ private slots:
                 run.Signal(SIGHUP);
             QVERIFY(display.Stopped());
             QVERIFY(run.Finish());
-            QVERIFY2(run.ExitStatus() == QProcess::NormalExit, qPrintable(run.Errors()));
+            QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
+                     qPrintable(QString("signal %1\n").arg(run.ExitCode()) + run.Errors()));
             // The toolkit's status for a lost display, or 0 when the SIGHUP's quit came first.
             QVERIFY2(run.ExitCode() == 1 || (hangup && run.ExitCode() == 0), qPrintable(run.Errors()));
             QCOMPARE(run.Lines().count("close"), 1);
