@@ -407,6 +407,32 @@ private slots:
         }
     }
 
+    // The display goes away while a failed start's error box is up: the program ends with
+    // status 1 and writes nothing, as every quit before the start has finished.
+    void displayLostDuringAFailedStartWritesNothing_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("the X server stops") << "xcb";
+        QTest::newRow("the Wayland compositor stops") << "wayland";
+    }
+    void displayLostDuringAFailedStartWritesNothing() {
+        QFETCH(QString, platform);
+        DisplayServer display(platform);
+        if (!display.Missing().isEmpty())
+            QSKIP(qPrintable(display.Missing()));
+        QVERIFY(display.Ready());
+        Run run("failing-start", display.Environment());
+        QVERIFY(run.WaitForPrefix("dialog: An unexpected error occurred:"));
+        display.Stop();
+        QVERIFY(display.Stopped());
+        QVERIFY(run.Finish());
+        QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
+                 qPrintable(QString("signal %1\n").arg(run.ExitCode()) + run.Errors()));
+        QCOMPARE(run.ExitCode(), 1);
+        QVERIFY(!run.Lines().contains("opened"));
+        QCOMPARE(run.Lines().count("close"), 0);
+        QCOMPARE(run.PrefsSize(), qint64(-1));
+    }
+
     // The viewer the user opened (here the desktop's opener, still at work: it waits for its
     // viewer, or is the viewer) belongs to the user: however the program ends, it stays
     // running, and the program says nothing about it on the way out.
