@@ -1,8 +1,8 @@
 // Quitting through the real event loop, in a process of its own (tests/app/quit_helper.cpp):
-// a signal from the terminal or the session quits through the one path that runs Close once and
-// writes the preferences, and so does the display going away; the session manager's commit-data request writes them and leaves the
-// program running; a quit that comes before the start has finished writes nothing; what the
-// program opened in a viewer outlives it.
+// a signal from the terminal or the session, or the display going away, quits through the one
+// path that runs Close once and writes the preferences; the session manager's commit-data
+// request writes them and leaves the program running; a quit that comes before the start has
+// finished writes nothing; what the program opened in a viewer outlives it.
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
