@@ -11,6 +11,8 @@ PACKAGES = build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools lib
 PACKAGES += libxkbcommon-dev
 # A replaced file keeps its ACL and extended attributes through the system's libraries.
 PACKAGES += libacl1-dev libattr1-dev
+# The quit tests take a real X server and a real Wayland compositor away under the program.
+PACKAGES += xvfb weston qt6-wayland
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -32,12 +32,12 @@ void ApplicationAddMenuHandlers() {
     a.AddMenuHandler("HelpOpenHelp", std::function<bool()>([&a] { return a.HelpOpenHelp_Action(); }));
 }
 
-int RunDimensa(int argc, char** argv) {
+int RunDimensa(int argc, char** argv, const std::function<std::unique_ptr<App>()>& makeApp) {
     PlatformInit(argc, argv);
     int status = 1;
     Guarded([&] {
         InitFileTypes();
-        std::unique_ptr<App> application = NewAppInstance();
+        std::unique_ptr<App> application = makeApp();
         ApplicationAddMenuHandlers();
         status = application->Run();
     });
@@ -45,3 +45,5 @@ int RunDimensa(int argc, char** argv) {
     EndAtOnceIfLookupHangs(status);
     return status;
 }
+
+int RunDimensa(int argc, char** argv) { return RunDimensa(argc, argv, NewAppInstance); }

@@ -3,6 +3,7 @@
 // application's Open).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class App;
@@ -16,3 +17,7 @@ void ApplicationAddMenuHandlers();
 
 // The whole life of the program; returns its exit status.
 int RunDimensa(int argc, char** argv);
+// The same with another application object: makeApp creates it once the toolkit and the file
+// types are ready, in place of NewAppInstance() (the quit tests give an App of their own that
+// reports its events).
+int RunDimensa(int argc, char** argv, const std::function<std::unique_ptr<App>()>& makeApp);

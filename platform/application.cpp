@@ -9,9 +9,13 @@
 
 #include <QSocketNotifier>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -93,6 +97,70 @@ private:
     bool installed_ = false;
 };
 
+// The display going away (the X server or the Wayland compositor ends: a session ends without a
+// session manager, an ssh -X connection drops) is not an event: the toolkit ends the process
+// itself, the X11 plugin through exit(1), which runs the static destructors and the toolkit
+// object's against windows and lists already gone, and the Wayland plugin through _exit(1),
+// which runs nothing. Neither leaves a hook that runs while everything is still in place; what
+// both do just before they end it is say so in a warning. That warning is where the program
+// quits as on every other path (Close once, when Open has finished; not again when a quit
+// already ran it) and then ends with the toolkit's status, running nothing more against the
+// display's windows.
+QtMessageHandler toolkitMessages = nullptr;
+std::thread::id guiThread;
+
+bool SaysTheDisplayIsGone(QtMsgType type, const QString& message) {
+    return type == QtWarningMsg && (message.startsWith(QLatin1String("The X11 connection broke")) ||
+                                    message.startsWith(QLatin1String("The Wayland connection broke")) ||
+                                    message.startsWith(QLatin1String("The Wayland connection experienced")));
+}
+
+// On the GUI thread.
+[[noreturn]] void EndWithTheDisplay() {
+    if (current)
+        current->Quit();
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (toolkitMessages)
+        toolkitMessages(type, context, message);
+    if (!SaysTheDisplayIsGone(type, message))
+        return;
+    if (std::this_thread::get_id() == guiThread)
+        EndWithTheDisplay();
+    // One of the toolkit's own threads saw it first (Wayland's event threads do) and ends the
+    // process once this returns, perhaps in the middle of Close: the GUI thread quits instead,
+    // and this thread waits for it to end the process. Only a GUI thread that cannot get to
+    // it in that time leaves the end to the toolkit.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(app, [] { EndWithTheDisplay(); }, Qt::QueuedConnection);
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+    }
+}
+
+void IgnoreBrokenPipe(int) {}
+
+void WatchForTheDisplayGoing() {
+    if (toolkitMessages)
+        return;
+    guiThread = std::this_thread::get_id();
+    toolkitMessages = qInstallMessageHandler(OnToolkitMessage);
+    // A write to a connection the display has closed fails instead of ending the program
+    // through SIGPIPE, so that the toolkit sees the loss and says so. A handler, not SIG_IGN,
+    // so that the programs the user opens start with the usual SIGPIPE; one ignored by whoever
+    // started the program stays ignored.
+    struct sigaction previous {};
+    if (::sigaction(SIGPIPE, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+        struct sigaction action {};
+        action.sa_handler = IgnoreBrokenPipe;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGPIPE, &action, nullptr);
+    }
+}
+
 }  // namespace
 
 namespace platform {
@@ -131,6 +199,7 @@ void PlatformInit(int& argc, char** argv) {
     if (!QCoreApplication::instance())
         ownedApp = std::make_unique<QApplication>(argc, argv);
     platform::EnsureReady();
+    WatchForTheDisplayGoing();
 }
 
 void PlatformShutdown() {

@@ -1,8 +1,9 @@
 // The application object and its event loop. One object per run, created before any window;
 // its Open event is raised once when the loop starts (no window exists then) and its Close
 // event once when the application quits, however it quits: Quit, closing the last window, a
-// termination signal, the session ending; but only when Open has finished: a start that failed,
-// or a quit that came before Open finished, ends the program without Close.
+// termination signal, the session ending, the display going away; but only when Open has
+// finished: a start that failed, or a quit that came before Open finished, ends the program
+// without Close.
 #pragma once
 
 #include <functional>
@@ -87,7 +88,9 @@ private:
 
 // Prepares the toolkit (the Qt application object) before anything else; call first in main.
 // argc and argv must outlive the toolkit. Tests whose harness made the toolkit's object call it
-// too: it then only gives the program its look.
+// too: it then only gives the program its look. From then on the display going away (which
+// the toolkit answers by ending the process) quits as a termination signal does, and the
+// program then ends at once with status 1.
 void PlatformInit(int& argc, char** argv);
 // Ends the toolkit made by PlatformInit; call last, after the application object is gone.
 void PlatformShutdown();

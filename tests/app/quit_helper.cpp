@@ -1,5 +1,6 @@
-// A small program for the quit-path tests: the real App through the real event loop (Run()),
-// in a process of its own so that a signal sent to it cannot end the test runner.
+// A small program for the quit-path tests: the program's own start (RunDimensa) with the real
+// App and the real event loop, in a process of its own so that a signal sent to it cannot end
+// the test runner.
 //
 //   quit_helper start           the normal start
 //   quit_helper failing-start   a start that fails half-way (its menu bar has no File menu)
@@ -9,7 +10,7 @@
 //
 // It prints one line per event on stdout: "opened" when App's Open has finished, "close" each
 // time App's Close runs, "dialog: <text>" when a box comes up (the box then stays up until the
-// program quits, as a user who has not answered it), "exit <status>" when Run() returns. It
+// program quits, as a user who has not answered it). Its exit status is the program's. It
 // reads commands on stdin, one a line: "commit" raises the session manager's commit-data
 // request (then prints "committed"), "help" chooses Help > Open Help (then prints "help"),
 // "get <address>" starts an HTTP request that stays running (then prints "requested"; its end
@@ -40,7 +41,6 @@
 #include <unistd.h>
 
 #include "app/app.h"
-#include "app/file_types.h"
 #include "app/menu_bar.h"
 #include "app/startup.h"
 #include "platform/dialogs.h"
@@ -53,18 +53,6 @@ void Say(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
-
-class ProbedApp final : public App {
-protected:
-    void Event_Open() override {
-        App::Event_Open();
-        Say("opened");
-    }
-    void Event_Close() override {
-        Say("close");
-        App::Event_Close();
-    }
-};
 
 QEventLoop* boxUp = nullptr;   // the box waiting for an answer, if any
 
@@ -143,6 +131,22 @@ private:
     std::string pending_;
 };
 
+// The real App, reporting its Open and Close, with the commands read while it runs.
+class ProbedApp final : public App {
+protected:
+    void Event_Open() override {
+        App::Event_Open();
+        Say("opened");
+    }
+    void Event_Close() override {
+        Say("close");
+        App::Event_Close();
+    }
+
+private:
+    CommandReader commands_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,7 +161,6 @@ int main(int argc, char** argv) {
         std::signal(SIGTERM, SIG_IGN);
     }
 
-    PlatformInit(argc, argv);
     SetOnlineOverride(false);   // no update request leaves the machine
     SetDialogResponder([](const DialogRequest& request) {
         std::string text = request.message;
@@ -172,18 +175,11 @@ int main(int argc, char** argv) {
         return MessageDialog::Button::Cancel;
     });
 
-    InitFileTypes();
-    int status = -1;
-    {
-        CommandReader commands;
+    // The program's own start, with the probed App in place of the plain one.
+    return RunDimensa(argc, argv, [&mode] {
         auto application = std::make_unique<ProbedApp>();
         static MenuBar bare;   // no File menu: App's Open fails at its second step
         application->SetMenuBar(mode == "failing-start" ? bare : MenuBar1::instance());
-        ApplicationAddMenuHandlers();
-        status = application->Run();
-        Say("exit " + std::to_string(status));
-    }
-    PlatformShutdown();
-    EndAtOnceIfLookupHangs(status);
-    return status;
+        return std::unique_ptr<App>(std::move(application));
+    });
 }

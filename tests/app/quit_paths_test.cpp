@@ -1,13 +1,15 @@
 // Quitting through the real event loop, in a process of its own (tests/app/quit_helper.cpp):
-// a signal from the terminal or the session quits through the one path that runs Close once and
-// writes the preferences; the session manager's commit-data request writes them and leaves the
-// program running; a quit that comes before the start has finished writes nothing; what the
-// program opened in a viewer outlives it.
+// a signal from the terminal or the session, or the display going away, quits through the one
+// path that runs Close once and writes the preferences; the session manager's commit-data
+// request writes them and leaves the program running; a quit that comes before the start has
+// finished writes nothing; what the program opened in a viewer outlives it.
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,10 +45,14 @@ constexpr int kWaitMs = 30000;         // generous: the suite also runs under th
 class Run {
 public:
     // home: the home folder of another run, for two copies of the program sharing one
-    // preferences folder; by default a fresh one of this run's own.
-    explicit Run(const QString& mode, const QString& home = {}) : home_(home.isEmpty() ? own_.path() : home) {
+    // preferences folder; by default a fresh one of this run's own. display: the variables
+    // that give it a display of the test's own (by default the offscreen one of the test runner).
+    explicit Run(const QString& mode, const QString& home = {}, const QProcessEnvironment& display = {})
+        : home_(home.isEmpty() ? own_.path() : home) {
         QDir root(home_);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : display.keys())
+            env.insert(name, display.value(name));
         env.insert("HOME", home_);
         for (const char* sub : {"config", "data", "cache", "run"}) {
             root.mkpath(sub);
@@ -160,7 +166,6 @@ void EndsThroughClose(Run& run, int signal) {
     QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
     QCOMPARE(run.ExitCode(), 0);
     QCOMPARE(run.Lines().count("close"), 1);
-    QVERIFY(run.Lines().contains("exit 0"));
     QCOMPARE(run.PrefsSize(), kPrefsSize);
 }
 
@@ -171,6 +176,87 @@ void EndsAtOnceThroughClose(Run& run) {
     STEP(EndsThroughClose(run, SIGTERM));
     QVERIFY2(quitting.elapsed() < 3000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
 }
+
+// A display of the test's own that it can take away under the running program: an X server
+// (Xvfb) or a Wayland compositor (a headless weston).
+class DisplayServer {
+public:
+    explicit DisplayServer(const QString& platform) {
+        server_.setProcessChannelMode(QProcess::SeparateChannels);
+        server_.setStandardErrorFile(QProcess::nullDevice());
+        if (platform == "xcb") {
+            program_ = QStandardPaths::findExecutable("Xvfb");
+            if (program_.isEmpty()) {
+                missing_ = "Xvfb is not installed (Debian package xvfb)";
+                return;
+            }
+            // Xvfb takes a free display number and writes it once it accepts clients.
+            server_.start(program_, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+            server_.waitForStarted(kWaitMs);
+            QByteArray number;
+            QElapsedTimer timer;
+            timer.start();
+            while (!number.endsWith('\n') && timer.elapsed() < kWaitMs && server_.state() != QProcess::NotRunning) {
+                server_.waitForReadyRead(100);
+                number += server_.readAllStandardOutput();
+            }
+            if (!number.endsWith('\n'))
+                return;
+            environment_.insert("QT_QPA_PLATFORM", "xcb");
+            environment_.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+        } else {
+            program_ = QStandardPaths::findExecutable("weston");
+            const QString plugin =
+                QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so";
+            if (program_.isEmpty() || !QFileInfo::exists(plugin)) {
+                missing_ = "weston or Qt's Wayland plugin is not installed (Debian packages weston, qt6-wayland)";
+                return;
+            }
+            // Its socket in a runtime folder of its own, which only its user may enter.
+            QFile::setPermissions(runtime_.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("XDG_RUNTIME_DIR", runtime_.path());
+            server_.setProcessEnvironment(env);
+            server_.setStandardOutputFile(QProcess::nullDevice());
+            server_.setWorkingDirectory(runtime_.path());
+            server_.start(program_, {"--backend=headless-backend.so", "--shell=kiosk-shell.so", "--socket=display",
+                                     "--idle-time=0", "--no-config"});
+            server_.waitForStarted(kWaitMs);
+            const QString socket = runtime_.path() + "/display";
+            QElapsedTimer timer;
+            timer.start();
+            while (!QFileInfo::exists(socket) && timer.elapsed() < kWaitMs && server_.state() != QProcess::NotRunning)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (!QFileInfo::exists(socket))
+                return;
+            environment_.insert("QT_QPA_PLATFORM", "wayland");
+            environment_.insert("WAYLAND_DISPLAY", socket);
+        }
+    }
+    ~DisplayServer() {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.kill();
+            server_.waitForFinished(kWaitMs);
+        }
+    }
+
+    // Why the display cannot be made here, or empty.
+    QString Missing() const { return missing_; }
+    bool Ready() const { return !environment_.isEmpty() && server_.state() == QProcess::Running; }
+    // The variables that put a program on this display.
+    QProcessEnvironment Environment() const { return environment_; }
+    // The server ends, as when the session or the connection to it ends.
+    void Stop() { server_.terminate(); }
+    bool Stopped() { return server_.waitForFinished(kWaitMs); }
+
+private:
+    QString program_;
+    QString missing_;
+    QTemporaryDir runtime_;
+    QProcess server_;
+    QProcessEnvironment environment_;
+};
 
 // An HTTP server on 127.0.0.1 that never finishes its reply: it answers the first request with
 // the start of a header and then, on its own thread (the test's own loop is blocked waiting for
@@ -371,6 +457,69 @@ private slots:
         EndsThroughClose(run, SIGTERM);
     }
 
+    // The display goes away under the running program (the X server or the Wayland compositor
+    // ends: an ssh -X connection drops, a session ends without a session manager), alone or
+    // with the SIGHUP a session's end sends: the program ends without a signal, through Close
+    // once, which wrote the preferences. A few rounds, since the order in which the program
+    // sees the two varies.
+    void displayLostQuitsThroughClose_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("hangup");
+        QTest::newRow("the X server stops") << "xcb" << false;
+        QTest::newRow("the X server stops, with SIGHUP") << "xcb" << true;
+        QTest::newRow("the Wayland compositor stops") << "wayland" << false;
+        QTest::newRow("the Wayland compositor stops, with SIGHUP") << "wayland" << true;
+    }
+    void displayLostQuitsThroughClose() {
+        QFETCH(QString, platform);
+        QFETCH(bool, hangup);
+        for (int round = 0; round < 3; ++round) {
+            DisplayServer display(platform);
+            if (!display.Missing().isEmpty())
+                QSKIP(qPrintable(display.Missing()));
+            QVERIFY(display.Ready());
+            Run run("start", {}, display.Environment());
+            QVERIFY(run.WaitFor("opened"));
+            display.Stop();
+            if (hangup)
+                run.Signal(SIGHUP);
+            QVERIFY(display.Stopped());
+            QVERIFY(run.Finish());
+            QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
+                     qPrintable(QString("signal %1\n").arg(run.ExitCode()) + run.Errors()));
+            // The toolkit's status for a lost display, or 0 when the SIGHUP's quit came first.
+            QVERIFY2(run.ExitCode() == 1 || (hangup && run.ExitCode() == 0), qPrintable(run.Errors()));
+            QCOMPARE(run.Lines().count("close"), 1);
+            QCOMPARE(run.PrefsSize(), kPrefsSize);
+        }
+    }
+
+    // The display goes away while a failed start's error box is up: the program ends with
+    // status 1 and writes nothing, as every quit before the start has finished.
+    void displayLostDuringAFailedStartWritesNothing_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("the X server stops") << "xcb";
+        QTest::newRow("the Wayland compositor stops") << "wayland";
+    }
+    void displayLostDuringAFailedStartWritesNothing() {
+        QFETCH(QString, platform);
+        DisplayServer display(platform);
+        if (!display.Missing().isEmpty())
+            QSKIP(qPrintable(display.Missing()));
+        QVERIFY(display.Ready());
+        Run run("failing-start", {}, display.Environment());
+        QVERIFY(run.WaitForPrefix("dialog: An unexpected error occurred:"));
+        display.Stop();
+        QVERIFY(display.Stopped());
+        QVERIFY(run.Finish());
+        QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
+                 qPrintable(QString("signal %1\n").arg(run.ExitCode()) + run.Errors()));
+        QCOMPARE(run.ExitCode(), 1);
+        QVERIFY(!run.Lines().contains("opened"));
+        QCOMPARE(run.Lines().count("close"), 0);
+        QCOMPARE(run.PrefsSize(), qint64(-1));
+    }
+
     // The viewer the user opened (here the desktop's opener, still at work: it waits for its
     // viewer, or is the viewer) belongs to the user: however the program ends, it stays
     // running, and the program says nothing about it on the way out.
@@ -462,7 +611,6 @@ private slots:
         QVERIFY(run.Finish());
         QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
         QCOMPARE(run.ExitCode(), 1);
-        QVERIFY(run.Lines().contains("exit 1"));
         QVERIFY(!run.Lines().contains("opened"));
         QCOMPARE(run.Lines().count("close"), 0);
         QCOMPARE(run.PrefsSize(), qint64(-1));
