@@ -308,7 +308,7 @@ private slots:
         QTest::newRow("poundal per foot") << 39 << "Poundal per foot" << "pdl/ft";
         QTest::newRow("poundal per inch") << 39 << "Poundal per inch" << "pdl/in";
         QTest::newRow("dyne per cm") << 39 << "Dyne per centimeter" << "dyn/cm";
-        QTest::newRow("kcal per h in2") << 22 << "KiloCalorie per hour•square inch" << "kcal/(h•in^2)";
+        QTest::newRow("kcal per h in2") << 22 << "KiloCalorie per hour•square inch" << "kcal/(h•in^2 )";
         QTest::newRow("W per m2 K per cm") << 41 << "W per square meter•Kelvin per cm" << " W/(m^2 •°K/cm)";
         QTest::newRow("cubic yard") << 43 << "Cubic yard per degree Fahrenheit" << "yd^3 /°F";
         QTest::newRow("cubic foot") << 43 << "Cubic foot per degree Fahrenheit" << "ft^3 /°F";
