@@ -836,6 +836,15 @@ Listbox::Listbox(Window& owner) : Control(owner, new QTreeView(platform::Content
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Without a horizontal scroll bar a sideways offset can never be undone, yet the view
+    // makes one: a moment after a click it scrolls the pressed cell fully into view when it
+    // reaches past the right edge, and the arrow keys scroll too. Every row would then start
+    // cut off ("oltzmann Constant"), so the list stays at its left edge.
+    QScrollBar* sideways = view->horizontalScrollBar();
+    QObject::connect(sideways, &QScrollBar::valueChanged, Agent(), [view, sideways](int value) {
+        if (value != 0 && view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            sideways->setValue(0);
+    });
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->header()->setStretchLastSection(false);
     view->header()->setSectionResizeMode(QHeaderView::Fixed);

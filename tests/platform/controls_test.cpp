@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -364,6 +365,58 @@ private slots:
             QCOMPARE(p.width, double(view->columnWidth(static_cast<int>(p.column))));
             QVERIFY(p.y > 0 && p.y < p.height);
         }
+    }
+
+    // The list has no horizontal scroll bar, so nothing may leave it scrolled sideways: not a
+    // click on a cell that reaches past the right edge, not the arrow keys.
+    void listNeverScrollsSideways_data() {
+        QTest::addColumn<QString>("widths");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("column");   // the cell clicked in row 2; -1: Right arrow keys
+        QTest::newRow("click on the last column, points wider than the list") << "275,75,250,0" << 5 << 2;
+        QTest::newRow("click beside a vertical scroll bar") << "275,75,250,0" << 60 << 2;
+        QTest::newRow("percentages beside a vertical scroll bar") << "40%,60%,0%" << 60 << 1;
+        QTest::newRow("arrow keys to the right") << "275,75,250,0" << 5 << -1;
+    }
+    void listNeverScrollsSideways() {
+        QFETCH(QString, widths);
+        QFETCH(int, rows);
+        QFETCH(int, column);
+        struct ListWindow final : public Window {
+            Listbox* list;
+            ListWindow() {
+                Layout(WindowRecord(600, 300, "Wide", true));
+                list = &AddControl<Listbox>(ControlRecord("L", 0, 0, 600, 300, 0, {{"Border", 1}}));
+            }
+        };
+        ListWindow window;
+        Listbox& list = *window.list;
+        list.SetColumnCount(4);
+        list.SetColumnWidths(widths.toStdString());
+        for (int r = 0; r < rows; ++r) {
+            list.AddRow("Boltzmann Constant " + std::to_string(r));
+            list.SetCell(r, 1, "k");
+            list.SetCell(r, 2, "1.38062e-23");
+        }
+        ShowActive(window);
+        auto* view = static_cast<QTreeView*>(list.Widget());
+        const int row = 2;
+        const QModelIndex first = view->model()->index(row, 0);
+        if (column >= 0) {
+            // Where the user sees the cell: the part of it inside the list.
+            const QRect seen = view->visualRect(view->model()->index(row, column)) & view->viewport()->rect();
+            QVERIFY(!seen.isEmpty());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, seen.center());
+            QCOMPARE(list.ListIndex(), Integer(row));
+            // The view scrolls to a pressed cell only once a double click can no longer come.
+            QTest::qWait(QApplication::doubleClickInterval() + 200);
+        } else {
+            list.SetListIndex(row);
+            for (int i = 0; i < 10; ++i)
+                QTest::keyClick(view, Qt::Key_Right);
+        }
+        QCOMPARE(view->horizontalScrollBar()->value(), 0);
+        QCOMPARE(view->visualRect(first).left(), 0);
     }
 
     void timerRunsOnlyWithHandler() {
