@@ -90,6 +90,7 @@ private slots:
     void sheetOpensOnGauge13();
     void sheetGauges_data();
     void sheetGauges();
+    void aluminumIsTheAmericanWireGauge();
     void menuCommandKeepsTheSelection_data();
     void menuCommandKeepsTheSelection();
     void closedWindowReopensOnItsOpeningGauge_data();
@@ -205,12 +206,39 @@ void GaugeWindowsTest::sheetGauges() {
     CheckShown(w, kSheetCaptions);
 }
 
+// Sheet aluminium is made to the American wire gauge: for every gauge both windows list, the
+// Sheet Gauge window's aluminium sizes read as the Wire Gauge window's American ones.
+void GaugeWindowsTest::aluminumIsTheAmericanWireGauge() {
+    QVERIFY(TestApp::Choose("WindowsWireGauge"));
+    WireWindow& wire = WireWindow::instance();
+    QVERIFY(TestApp::Choose("WindowsSheetGauge"));
+    SheetWindow& sheet = SheetWindow::instance();
+    QStringList differ;
+    QStringList compared;
+    for (Integer r = 0; r < sheet.GaugePopup().ListCount(); ++r) {
+        const QString gauge = QString::fromStdString(sheet.GaugePopup().List(r));
+        STEP(PickGauge(sheet, gauge));
+        const QString aluminum = Shown(sheet, "StaticAluminumInch") + " / " + Shown(sheet, "StaticAluminumMM");
+        if (aluminum.startsWith("----"))
+            continue;   // no aluminium sheet of this gauge
+        STEP(PickGauge(wire, gauge));
+        const QString american = Shown(wire, "StaticAmericanInch") + " / " + Shown(wire, "StaticAmericanMM");
+        compared << gauge;
+        if (american != aluminum)
+            differ << QString("gauge %1: wire %2, sheet %3").arg(gauge, american, aluminum);
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join("\n")));
+    QCOMPARE(compared.first(), QString("3"));
+    QCOMPARE(compared.last(), QString("35"));
+    QCOMPARE(compared.size(), 33);
+}
+
 void GaugeWindowsTest::menuCommandKeepsTheSelection_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("gauge");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
-    QTest::newRow("wire") << "WindowsWireGauge" << "10" << "StaticAmericanInch" << "0.1018 inch";
+    QTest::newRow("wire") << "WindowsWireGauge" << "10" << "StaticAmericanInch" << "0.1019 inch";
     QTest::newRow("sheet") << "WindowsSheetGauge" << "20" << "StaticAluminumMM" << "0.8128 mm";
 }
 

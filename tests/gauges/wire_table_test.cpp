@@ -30,6 +30,7 @@ private slots:
     void everyRow_data();
     void everyRow();
     void popupRows();
+    void americanFollowsTheGaugeDefinition();
     void millimetresFollowTheRule();
     void sizesDecrease();
     void rowsOutsideTheTableShowNothing_data();
@@ -61,38 +62,38 @@ void WireTableTest::everyRow_data() {
     QTest::newRow("4") << 10 << "4" << "0.2253 inch" << "5.7226 mm" << "0.232 inch" << "5.8928 mm" << "0.238 inch" << "6.0452 mm" << "0.2043 inch" << "5.1892 mm";
     QTest::newRow("5") << 11 << "5" << "0.207 inch" << "5.2578 mm" << "0.212 inch" << "5.3848 mm" << "0.22 inch" << "5.588 mm" << "0.1819 inch" << "4.6203 mm";
     QTest::newRow("6") << 12 << "6" << "0.192 inch" << "4.8768 mm" << "0.192 inch" << "4.8768 mm" << "0.203 inch" << "5.1562 mm" << "0.162 inch" << "4.1148 mm";
-    QTest::newRow("7") << 13 << "7" << "0.177 inch" << "4.4958 mm" << "0.176 inch" << "4.4704 mm" << "0.18 inch" << "4.572 mm" << "0.1442 inch" << "3.6627 mm";
-    QTest::newRow("8") << 14 << "8" << "0.162 inch" << "4.1148 mm" << "0.16 inch" << "4.064 mm" << "0.165 inch" << "4.191 mm" << "0.1284 inch" << "3.2614 mm";
+    QTest::newRow("7") << 13 << "7" << "0.177 inch" << "4.4958 mm" << "0.176 inch" << "4.4704 mm" << "0.18 inch" << "4.572 mm" << "0.1443 inch" << "3.6652 mm";
+    QTest::newRow("8") << 14 << "8" << "0.162 inch" << "4.1148 mm" << "0.16 inch" << "4.064 mm" << "0.165 inch" << "4.191 mm" << "0.1285 inch" << "3.2639 mm";
     QTest::newRow("9") << 15 << "9" << "0.1483 inch" << "3.7668 mm" << "0.144 inch" << "3.6576 mm" << "0.148 inch" << "3.7592 mm" << "0.1144 inch" << "2.9058 mm";
-    QTest::newRow("10") << 16 << "10" << "0.135 inch" << "3.429 mm" << "0.128 inch" << "3.2512 mm" << "0.134 inch" << "3.4036 mm" << "0.1018 inch" << "2.5857 mm";
+    QTest::newRow("10") << 16 << "10" << "0.135 inch" << "3.429 mm" << "0.128 inch" << "3.2512 mm" << "0.134 inch" << "3.4036 mm" << "0.1019 inch" << "2.5883 mm";
     QTest::newRow("11") << 17 << "11" << "0.1205 inch" << "3.0607 mm" << "0.116 inch" << "2.9464 mm" << "0.12 inch" << "3.048 mm" << "0.0907 inch" << "2.3038 mm";
     QTest::newRow("12") << 18 << "12" << "0.1055 inch" << "2.6797 mm" << "0.104 inch" << "2.6416 mm" << "0.109 inch" << "2.7686 mm" << "0.0808 inch" << "2.0523 mm";
-    QTest::newRow("13") << 19 << "13" << "0.0915 inch" << "2.3241 mm" << "0.092 inch" << "2.3368 mm" << "0.095 inch" << "2.413 mm" << "0.0719 inch" << "1.8263 mm";
-    QTest::newRow("14") << 20 << "14" << "0.08 inch" << "2.032 mm" << "0.08 inch" << "2.032 mm" << "0.083 inch" << "2.1082 mm" << "0.064 inch" << "1.6256 mm";
-    QTest::newRow("15") << 21 << "15" << "0.072 inch" << "1.8288 mm" << "0.072 inch" << "1.8288 mm" << "0.072 inch" << "1.8288 mm" << "0.057 inch" << "1.4478 mm";
+    QTest::newRow("13") << 19 << "13" << "0.0915 inch" << "2.3241 mm" << "0.092 inch" << "2.3368 mm" << "0.095 inch" << "2.413 mm" << "0.072 inch" << "1.8288 mm";
+    QTest::newRow("14") << 20 << "14" << "0.08 inch" << "2.032 mm" << "0.08 inch" << "2.032 mm" << "0.083 inch" << "2.1082 mm" << "0.0641 inch" << "1.6281 mm";
+    QTest::newRow("15") << 21 << "15" << "0.072 inch" << "1.8288 mm" << "0.072 inch" << "1.8288 mm" << "0.072 inch" << "1.8288 mm" << "0.0571 inch" << "1.4503 mm";
     QTest::newRow("16") << 22 << "16" << "0.0625 inch" << "1.5875 mm" << "0.064 inch" << "1.6256 mm" << "0.065 inch" << "1.651 mm" << "0.0508 inch" << "1.2903 mm";
-    QTest::newRow("17") << 23 << "17" << "0.054 inch" << "1.3716 mm" << "0.056 inch" << "1.4224 mm" << "0.058 inch" << "1.4732 mm" << "0.0452 inch" << "1.1481 mm";
+    QTest::newRow("17") << 23 << "17" << "0.054 inch" << "1.3716 mm" << "0.056 inch" << "1.4224 mm" << "0.058 inch" << "1.4732 mm" << "0.0453 inch" << "1.1506 mm";
     QTest::newRow("18") << 24 << "18" << "0.0475 inch" << "1.2065 mm" << "0.048 inch" << "1.2192 mm" << "0.049 inch" << "1.2446 mm" << "0.0403 inch" << "1.0236 mm";
-    QTest::newRow("19") << 25 << "19" << "0.041 inch" << "1.0414 mm" << "0.04 inch" << "1.016 mm" << "0.042 inch" << "1.0668 mm" << "0.0358 inch" << "0.9093 mm";
-    QTest::newRow("20") << 26 << "20" << "0.0348 inch" << "0.8839 mm" << "0.036 inch" << "0.9144 mm" << "0.035 inch" << "0.889 mm" << "0.0319 inch" << "0.8103 mm";
-    QTest::newRow("21") << 27 << "21" << "0.0317 inch" << "0.8052 mm" << "0.032 inch" << "0.8128 mm" << "0.032 inch" << "0.8128 mm" << "0.0284 inch" << "0.7214 mm";
+    QTest::newRow("19") << 25 << "19" << "0.041 inch" << "1.0414 mm" << "0.04 inch" << "1.016 mm" << "0.042 inch" << "1.0668 mm" << "0.0359 inch" << "0.9119 mm";
+    QTest::newRow("20") << 26 << "20" << "0.0348 inch" << "0.8839 mm" << "0.036 inch" << "0.9144 mm" << "0.035 inch" << "0.889 mm" << "0.032 inch" << "0.8128 mm";
+    QTest::newRow("21") << 27 << "21" << "0.0317 inch" << "0.8052 mm" << "0.032 inch" << "0.8128 mm" << "0.032 inch" << "0.8128 mm" << "0.0285 inch" << "0.7239 mm";
     QTest::newRow("22") << 28 << "22" << "0.0286 inch" << "0.7264 mm" << "0.028 inch" << "0.7112 mm" << "0.028 inch" << "0.7112 mm" << "0.0253 inch" << "0.6426 mm";
-    QTest::newRow("23") << 29 << "23" << "0.0258 inch" << "0.6553 mm" << "0.024 inch" << "0.6096 mm" << "0.025 inch" << "0.635 mm" << "0.0225 inch" << "0.5715 mm";
+    QTest::newRow("23") << 29 << "23" << "0.0258 inch" << "0.6553 mm" << "0.024 inch" << "0.6096 mm" << "0.025 inch" << "0.635 mm" << "0.0226 inch" << "0.574 mm";
     QTest::newRow("24") << 30 << "24" << "0.023 inch" << "0.5842 mm" << "0.022 inch" << "0.5588 mm" << "0.022 inch" << "0.5588 mm" << "0.0201 inch" << "0.5105 mm";
     QTest::newRow("25") << 31 << "25" << "0.0204 inch" << "0.5182 mm" << "0.02 inch" << "0.508 mm" << "0.02 inch" << "0.508 mm" << "0.0179 inch" << "0.4547 mm";
     QTest::newRow("26") << 32 << "26" << "0.0181 inch" << "0.4597 mm" << "0.018 inch" << "0.4572 mm" << "0.018 inch" << "0.4572 mm" << "0.0159 inch" << "0.4039 mm";
-    QTest::newRow("27") << 33 << "27" << "0.0173 inch" << "0.4394 mm" << "0.0164 inch" << "0.4166 mm" << "0.016 inch" << "0.4064 mm" << "0.0141 inch" << "0.3581 mm";
+    QTest::newRow("27") << 33 << "27" << "0.0173 inch" << "0.4394 mm" << "0.0164 inch" << "0.4166 mm" << "0.016 inch" << "0.4064 mm" << "0.0142 inch" << "0.3607 mm";
     QTest::newRow("28") << 34 << "28" << "0.0162 inch" << "0.4115 mm" << "0.0148 inch" << "0.3759 mm" << "0.014 inch" << "0.3556 mm" << "0.0126 inch" << "0.32 mm";
-    QTest::newRow("29") << 35 << "29" << "0.015 inch" << "0.381 mm" << "0.0136 inch" << "0.3454 mm" << "0.013 inch" << "0.3302 mm" << "0.0112 inch" << "0.2845 mm";
+    QTest::newRow("29") << 35 << "29" << "0.015 inch" << "0.381 mm" << "0.0136 inch" << "0.3454 mm" << "0.013 inch" << "0.3302 mm" << "0.0113 inch" << "0.287 mm";
     QTest::newRow("30") << 36 << "30" << "0.014 inch" << "0.3556 mm" << "0.0124 inch" << "0.315 mm" << "0.012 inch" << "0.3048 mm" << "0.01 inch" << "0.254 mm";
     QTest::newRow("31") << 37 << "31" << "0.0132 inch" << "0.3353 mm" << "0.0116 inch" << "0.2946 mm" << "0.01 inch" << "0.254 mm" << "0.0089 inch" << "0.2261 mm";
-    QTest::newRow("32") << 38 << "32" << "0.0128 inch" << "0.3251 mm" << "0.0108 inch" << "0.2743 mm" << "0.009 inch" << "0.2286 mm" << "0.0079 inch" << "0.2007 mm";
-    QTest::newRow("33") << 39 << "33" << "0.0118 inch" << "0.2997 mm" << "0.01 inch" << "0.254 mm" << "0.008 inch" << "0.2032 mm" << "0.007 inch" << "0.1778 mm";
+    QTest::newRow("32") << 38 << "32" << "0.0128 inch" << "0.3251 mm" << "0.0108 inch" << "0.2743 mm" << "0.009 inch" << "0.2286 mm" << "0.008 inch" << "0.2032 mm";
+    QTest::newRow("33") << 39 << "33" << "0.0118 inch" << "0.2997 mm" << "0.01 inch" << "0.254 mm" << "0.008 inch" << "0.2032 mm" << "0.0071 inch" << "0.1803 mm";
     QTest::newRow("34") << 40 << "34" << "0.0104 inch" << "0.2642 mm" << "0.0092 inch" << "0.2337 mm" << "0.007 inch" << "0.1778 mm" << "0.0063 inch" << "0.16 mm";
     QTest::newRow("35") << 41 << "35" << "0.0095 inch" << "0.2413 mm" << "0.0084 inch" << "0.2134 mm" << "0.005 inch" << "0.127 mm" << "0.0056 inch" << "0.1422 mm";
     QTest::newRow("36") << 42 << "36" << "0.009 inch" << "0.2286 mm" << "0.0076 inch" << "0.193 mm" << "0.004 inch" << "0.1016 mm" << "0.005 inch" << "0.127 mm";
-    QTest::newRow("37") << 43 << "37" << "0.0085 inch" << "0.2159 mm" << "0.0068 inch" << "0.1727 mm" << "---- inch" << "---- mm" << "0.0044 inch" << "0.1118 mm";
-    QTest::newRow("38") << 44 << "38" << "0.008 inch" << "0.2032 mm" << "0.006 inch" << "0.1524 mm" << "---- inch" << "---- mm" << "0.0039 inch" << "0.0991 mm";
+    QTest::newRow("37") << 43 << "37" << "0.0085 inch" << "0.2159 mm" << "0.0068 inch" << "0.1727 mm" << "---- inch" << "---- mm" << "0.0045 inch" << "0.1143 mm";
+    QTest::newRow("38") << 44 << "38" << "0.008 inch" << "0.2032 mm" << "0.006 inch" << "0.1524 mm" << "---- inch" << "---- mm" << "0.004 inch" << "0.1016 mm";
     QTest::newRow("39") << 45 << "39" << "0.0075 inch" << "0.1905 mm" << "0.0052 inch" << "0.1321 mm" << "---- inch" << "---- mm" << "0.0035 inch" << "0.0889 mm";
     QTest::newRow("40") << 46 << "40" << "0.007 inch" << "0.1778 mm" << "0.0048 inch" << "0.1219 mm" << "---- inch" << "---- mm" << "0.0031 inch" << "0.0787 mm";
     QTest::newRow("41") << 47 << "41" << "0.0066 inch" << "0.1676 mm" << "0.0044 inch" << "0.1118 mm" << "---- inch" << "---- mm" << "0.0028 inch" << "0.0711 mm";
@@ -140,6 +141,30 @@ void WireTableTest::popupRows() {
     // Filling twice leaves the same 57 rows, not 114.
     table.SetValues();
     QCOMPARE(table.Gauges(), gauges);
+}
+
+// The American gauge is defined by its diameters: 0.46 inch for "0000" and 0.005 inch for 36,
+// with 39 equal steps of ratio between them, so d(n) = 0.005 inch * 92^((36 - n) / 39). Each
+// listed size is that diameter rounded (not cut) to four places.
+void WireTableTest::americanFollowsTheGaugeDefinition() {
+    QStringList wrong;
+    int listed = 0;
+    for (int r = 0; r < kWireGaugeCount; ++r) {
+        const WireGaugeRow& row = kWireGaugeRows[static_cast<std::size_t>(r)];
+        if (row.americanInch == 0.0)
+            continue;
+        ++listed;
+        const int n = r - 6;   // "00" is gauge -1, "000000" gauge -5
+        const double definition = 0.005 * std::pow(92.0, (36.0 - n) / 39.0);
+        const double rounded = std::round(definition * 10000.0) / 10000.0;
+        if (row.americanInch != rounded)
+            wrong << QString("%1: %2, the definition gives %3")
+                         .arg(row.gauge)
+                         .arg(row.americanInch)
+                         .arg(definition, 0, 'f', 6);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+    QCOMPARE(listed, 56);   // every gauge from "000000" to "50"
 }
 
 void WireTableTest::millimetresFollowTheRule() {
