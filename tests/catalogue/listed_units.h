@@ -1,6 +1,7 @@
 // The units of every category as the unit table's description lists them: category number,
 // name and symbol, in the order the Conversions window lists them. Taken from the written
-// lists, with the symbols that were mended to name their own unit (marked).
+// lists, with the symbols that were mended to name their own unit (marked) and every power
+// closed by a blank, as the lists' drawing needs.
 #pragma once
 
 #include <string_view>
