@@ -2,7 +2,8 @@
 // a signal from the terminal or the session, or the display going away, quits through the one
 // path that runs Close once and writes the preferences; the session manager's commit-data
 // request writes them and leaves the program running; a quit that comes before the start has
-// finished writes nothing; what the program opened in a viewer outlives it.
+// finished writes nothing; what the program opened in a viewer outlives it; a request or a
+// lookup still running holds up no quit.
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
