@@ -15,6 +15,9 @@ PACKAGES += libacl1-dev libattr1-dev
 PACKAGES += xvfb weston qt6-wayland
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# apt-get waits up to ten minutes for the package manager's lock that another apt-get holds
+# (common right after boot) instead of failing at once.
+APT_GET = $(SUDO) apt-get -o DPkg::Lock::Timeout=600
 
 .PHONY: all build run test deps configure bench clean
 
@@ -26,7 +29,7 @@ deps:
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	  $(APT_GET) update && DEBIAN_FRONTEND=noninteractive $(APT_GET) install -y --no-install-recommends $$missing; \
 	fi
 	@# The text tests run under a German locale (decimal comma) to prove numbers ignore it.
 	@if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$$'; then \
@@ -63,7 +66,7 @@ bench: configure
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	  $(APT_GET) update && DEBIAN_FRONTEND=noninteractive $(APT_GET) install -y --no-install-recommends $$missing; \
 	fi
 	@# A build folder configured before bench/ existed learns of it here.
 	cmake -S . -B $(BUILD) >/dev/null

@@ -41,8 +41,8 @@ int RunDimensa(int argc, char** argv, const std::function<std::unique_ptr<App>()
         ApplicationAddMenuHandlers();
         status = application->Run();
     });
-    PlatformShutdown();
     EndAtOnceIfLookupHangs(status);
+    PlatformShutdown();
     return status;
 }
 

@@ -43,6 +43,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
@@ -75,6 +76,51 @@ std::atomic<int>& LookupDelayMs() {
 std::atomic<int>& LookupsRunning() {
     static std::atomic<int> running{0};
     return running;
+}
+
+// Name lookups handed to the toolkit that may still be running in its pool, which the toolkit
+// waits for as the application object goes. A lookup counts until its answer arrives; a tunnel
+// through a proxy named by host name counts until it has reached the proxy or failed, or for
+// good when it is let go before (its lookup then runs on unseen). Event-loop thread only.
+int& NameLookupsRunning() {
+    static int running = 0;
+    return running;
+}
+
+// The program's status once it has decided to end (see EndAtOnceIfLookupHangs).
+std::optional<int>& EndStatus() {
+    static std::optional<int> status;
+    return status;
+}
+
+void EndNowIfLookupRuns(int status) {
+    if (LookupsRunning() > 0 || NameLookupsRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+}
+
+// Watches the application object going, with a connection made before our first name lookup:
+// the toolkit's own, made with that lookup, waits for its pool, and ours comes first. By then
+// the windows, the clipboard and the display have been let go; a program that has decided to
+// end does so there when a lookup still runs.
+void WatchTheApplicationGoing() {
+    static QPointer<QObject> watched;
+    QObject* app = QCoreApplication::instance();
+    if (!app || watched == app)
+        return;
+    watched = app;
+    QObject::connect(app, &QObject::destroyed, [] {
+        if (const std::optional<int> status = EndStatus())
+            EndNowIfLookupRuns(*status);
+    });
+}
+
+// Receives the answers of our name lookups. It outlives every request, so that an answer that
+// arrives after its request has ended is still counted; never destroyed.
+QObject* LookupAnswers() {
+    static auto* answers = new QObject;
+    return answers;
 }
 
 bool& TlsOff() {
@@ -297,6 +343,7 @@ void HTTPSocket::Impl::Start(const std::string& address, std::optional<FolderIte
     // sockets and timers, are deleted next, and none of our handlers may run on a socket that
     // is being destroyed (its destructor still says it disconnected).
     quitHook = QObject::connect(app, &QObject::destroyed, scope, [this] { Stop(); });
+    WatchTheApplicationGoing();
 
     target = QUrl(QString::fromStdString(address));
     const QString scheme = target.scheme().toLower();
@@ -373,6 +420,17 @@ void HTTPSocket::Impl::Route(const QList<QNetworkProxy>& proxies) {
     case QNetworkProxy::Socks5Proxy:
         tunnel = NewSocket();
         tunnel->setProxy(proxy);
+        if (QHostAddress(proxy.hostName()).isNull()) {
+            // The socket looks the proxy's name up in the toolkit's pool.
+            ++NameLookupsRunning();
+            auto counted = std::make_shared<bool>(true);
+            const auto answered = [counted] {
+                if (std::exchange(*counted, false))
+                    --NameLookupsRunning();
+            };
+            QObject::connect(tunnel, &QAbstractSocket::connected, tunnel, answered);
+            QObject::connect(tunnel, &QAbstractSocket::errorOccurred, tunnel, answered);
+        }
         break;
     default:
         break;
@@ -427,7 +485,9 @@ void HTTPSocket::Impl::Resolve(const QString& host, quint16 toPort) {
         QTimer::singleShot(0, scope, next);
         return;
     }
-    QHostInfo::lookupHost(host, scope, [this, ticket = Current()](const QHostInfo& info) {
+    ++NameLookupsRunning();
+    QHostInfo::lookupHost(host, LookupAnswers(), [this, ticket = Current()](const QHostInfo& info) {
+        --NameLookupsRunning();
         if (!ticket.Holds(this))
             return;
         addresses = info.addresses();
@@ -631,10 +691,11 @@ void SetTlsUnavailableOverride(bool unavailable) { TlsOff() = unavailable; }
 void SetProxyLookupDelayOverride(int milliseconds) { LookupDelayMs() = milliseconds; }
 
 void EndAtOnceIfLookupHangs(int status) {
-    if (LookupsRunning() > 0) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
+    EndStatus() = status;
+    if (QCoreApplication::instance())
+        WatchTheApplicationGoing();
+    else
+        EndNowIfLookupRuns(status);
 }
 
 SocketControl::SocketControl(Window& owner) : Control(owner, nullptr) {}

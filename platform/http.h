@@ -77,9 +77,12 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The program's last step: when a proxy lookup is still running (a PAC script or WPAD that
-// hangs), the toolkit would wait for it on the way out, so the process ends here at once with
-// status. Returns when no lookup is running.
+// The program's end while a lookup still runs. The toolkit waits for a name lookup (a name
+// server that never answers) as the application object goes, and for a proxy lookup (a PAC
+// script or WPAD that hangs) on the way out; either may take long. Called before the shutdown
+// with the program's status: when a lookup is still running as the application object goes
+// (its windows, the clipboard and the display already let go), the process ends there at once
+// with that status. Without an application object it ends here at once when one is running.
 void EndAtOnceIfLookupHangs(int status);
 
 // Test seams, used by tests only. The addresses a host name resolves to, in the order given (an

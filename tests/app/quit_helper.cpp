@@ -16,7 +16,8 @@
 // "get <address>" starts an HTTP request that stays running (then prints "requested"; its end
 // prints "request ended"), "hang-proxy" makes every later proxy lookup hang as a PAC script or
 // WPAD that never answers (then prints "proxy hangs"), "ok" answers the box that is up, "ping"
-// prints "pong" (the event loop is still running).
+// prints "pong" (the event loop is still running). The process's usual end, through its exit
+// handlers, prints "exit handlers".
 // "check-off" turns the start-up update check off as the Preferences window's OK does, "skip
 // <version>" skips a version as the update offer's Skip This Version does (both then print
 // "set"); "quit" chooses File > Quit and "close-window" closes the last open window with its
@@ -33,6 +34,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -162,6 +164,8 @@ int main(int argc, char** argv) {
     }
 
     SetOnlineOverride(false);   // no update request leaves the machine
+    // The usual end of a process, which an end at once skips.
+    std::atexit([] { Say("exit handlers"); });
     SetDialogResponder([](const DialogRequest& request) {
         std::string text = request.message;
         for (char& c : text)

@@ -2,7 +2,8 @@
 // a signal from the terminal or the session, or the display going away, quits through the one
 // path that runs Close once and writes the preferences; the session manager's commit-data
 // request writes them and leaves the program running; a quit that comes before the start has
-// finished writes nothing; what the program opened in a viewer outlives it.
+// finished writes nothing; what the program opened in a viewer outlives it; a request or a
+// lookup still running holds up no quit.
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -23,9 +24,11 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -45,14 +48,17 @@ constexpr int kWaitMs = 30000;         // generous: the suite also runs under th
 class Run {
 public:
     // home: the home folder of another run, for two copies of the program sharing one
-    // preferences folder; by default a fresh one of this run's own. display: the variables
-    // that give it a display of the test's own (by default the offscreen one of the test runner).
-    explicit Run(const QString& mode, const QString& home = {}, const QProcessEnvironment& display = {})
+    // preferences folder; by default a fresh one of this run's own. extra: variables of the
+    // test's own, such as those that give it a display of its own (by default it has the
+    // offscreen one of the test runner). launcher: a program and its arguments that start the
+    // helper, which follows them with its mode.
+    explicit Run(const QString& mode, const QString& home = {}, const QProcessEnvironment& extra = {},
+                 const QStringList& launcher = {})
         : home_(home.isEmpty() ? own_.path() : home) {
         QDir root(home_);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : display.keys())
-            env.insert(name, display.value(name));
+        for (const QString& name : extra.keys())
+            env.insert(name, extra.value(name));
         env.insert("HOME", home_);
         for (const char* sub : {"config", "data", "cache", "run"}) {
             root.mkpath(sub);
@@ -63,7 +69,10 @@ public:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         process_.setProcessEnvironment(env);
         process_.setChildProcessModifier([] { ::setpgid(0, 0); });
-        process_.start(QStringLiteral(QUIT_HELPER), {mode});
+        if (launcher.isEmpty())
+            process_.start(QStringLiteral(QUIT_HELPER), {mode});
+        else
+            process_.start(launcher.first(), launcher.mid(1) + QStringList{QStringLiteral(QUIT_HELPER), mode});
     }
     ~Run() {
         if (process_.state() != QProcess::NotRunning) {
@@ -256,6 +265,71 @@ private:
     QTemporaryDir runtime_;
     QProcess server_;
     QProcessEnvironment environment_;
+};
+
+// A name server that never answers, as on a laptop between networks or with its VPN down: a
+// UDP socket on port 53 of a loopback address of its own, named by the /etc/resolv.conf of a
+// private mount namespace that the helper starts in (the machine's own file is left alone).
+// Needs root, for the port and the namespace.
+class SilentNameServer {
+public:
+    SilentNameServer() {
+        unshare_ = QStandardPaths::findExecutable("unshare");
+        if (::geteuid() != 0 || unshare_.isEmpty()) {
+            missing_ = "needs root and unshare (util-linux), for port 53 and a mount namespace";
+            return;
+        }
+        // An address of its own in 127.0.0.0/8, so that runs side by side never share one.
+        std::random_device device;
+        for (int attempt = 0; attempt < 100 && socket_ < 0; ++attempt) {
+            const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(53);
+            address.sin_addr.s_addr = htonl(0x7f350000u | (device() & 0xfffeu) | 1u);
+            if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                socket_ = fd;
+                char text[INET_ADDRSTRLEN] = {};
+                ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+                address_ = text;
+            } else if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+        QFile conf(folder_.filePath("resolv.conf"));
+        if (socket_ < 0 || !conf.open(QIODevice::WriteOnly) ||
+            conf.write("nameserver " + address_.toLatin1() + "\n") < 0 || !conf.flush()) {
+            missing_ = "no name server socket could be made";
+            return;
+        }
+        // The namespace must be had here: a container may refuse it even to root.
+        if (QProcess::execute(unshare_, {"-m", "--propagation", "private", "true"}) != 0)
+            missing_ = "unshare -m is refused here";
+    }
+    ~SilentNameServer() {
+        if (socket_ >= 0)
+            ::close(socket_);
+    }
+
+    // Why the server cannot be had here, or empty.
+    QString Missing() const { return missing_; }
+    // What starts the helper in a namespace whose resolver asks this server only.
+    QStringList Launcher() const {
+        return {unshare_, "-m", "--propagation", "private", "sh", "-c",
+                R"(mount --bind "$0" /etc/resolv.conf && exec "$@")", folder_.filePath("resolv.conf")};
+    }
+    // Waits until a question has come (and is left unanswered).
+    bool Asked() const {
+        pollfd p{socket_, POLLIN, 0};
+        return ::poll(&p, 1, kWaitMs) > 0;
+    }
+
+private:
+    QString unshare_;
+    QString missing_;
+    QTemporaryDir folder_;
+    QString address_;
+    int socket_ = -1;
 };
 
 // An HTTP server on 127.0.0.1 that never finishes its reply: it answers the first request with
@@ -588,6 +662,66 @@ private slots:
         QVERIFY(run.StillRunning());   // the lookup holds up nothing while the program runs
         STEP(EndsAtOnceThroughClose(run));
         QVERIFY(!run.Lines().contains("request ended"));
+    }
+
+    // A name server that never answers holds up no quit, whether the user quits or the session
+    // ends: the program ends through Close, and is gone within a second of it. The name looked
+    // up is the server's, or the proxy's, which the socket then looks up itself.
+    void quitDuringAHangingNameLookupEndsAtOnce_data() {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QString>("proxy");   // https_proxy, or none
+        QTest::addColumn<QByteArray>("quit");  // the helper's command, or none for a SIGTERM
+        QTest::newRow("the session ends (SIGTERM)") << QByteArray("http://update.dimensa-lookup.example/version")
+                                                    << QString() << QByteArray();
+        QTest::newRow("File > Quit") << QByteArray("http://update.dimensa-lookup.example/version") << QString()
+                                     << QByteArray("quit");
+        QTest::newRow("a tunnel through a proxy named by host")
+            << QByteArray("https://update.dimensa-lookup.example/version")
+            << QString("http://proxy.dimensa-lookup.example:3128") << QByteArray();
+    }
+    void quitDuringAHangingNameLookupEndsAtOnce() {
+        QFETCH(QByteArray, address);
+        QFETCH(QString, proxy);
+        QFETCH(QByteArray, quit);
+        SilentNameServer server;
+        if (!server.Missing().isEmpty())
+            QSKIP(qPrintable(server.Missing()));
+        QProcessEnvironment extra;
+        if (!proxy.isEmpty())
+            extra.insert("https_proxy", proxy);
+        Run run("start", {}, extra, server.Launcher());
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("get " + address);
+        QVERIFY(run.WaitFor("requested"));
+        if (!server.Asked())
+            QSKIP("the resolver here does not ask the name server of /etc/resolv.conf");
+        QVERIFY(run.StillRunning());   // the lookup holds up nothing while the program runs
+
+        if (quit.isEmpty())
+            run.Signal(SIGTERM);
+        else
+            run.Send(quit);
+        QVERIFY(run.WaitFor("close"));
+        QElapsedTimer sinceClose;
+        sinceClose.start();
+        QVERIFY(run.Finish());
+        QVERIFY2(sinceClose.elapsed() < 1000, qPrintable(QString::number(sinceClose.elapsed()) + " ms"));
+        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.ExitCode(), 0);
+        QCOMPARE(run.Lines().count("close"), 1);
+        QCOMPARE(run.PrefsSize(), kPrefsSize);
+        QVERIFY(!run.Lines().contains("request ended"));
+    }
+
+    // A name looked up in the hosts file, whose answer has come (the server refused), leaves the
+    // program its usual end, exit handlers and all.
+    void quitAfterANameLookupAnsweredEndsAsUsual() {
+        Run run("start");
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("get http://localhost:9/version");
+        QVERIFY(run.WaitFor("request ended"));
+        STEP(EndsAtOnceThroughClose(run));
+        QVERIFY(run.Lines().contains("exit handlers"));
     }
 
     // A start that failed ends with status 1, whether the user dismisses its error box or the
