@@ -3,7 +3,8 @@
 // Every created file goes through a replacing write: a new file beside the old one, synced,
 // and renamed over it only when the stream is closed whole. A name that is a symbolic link is
 // written through: the file at the end of its chain is replaced, in its own folder. The new file
-// takes over the old one's owner, group, permissions, ACL and extended attributes.
+// takes over the old one's owner, group, permissions, ACL and extended attributes. A run as the
+// superuser works in another user's folders with that user's file-system ids.
 #include "platform/files.h"
 
 #include <acl/libacl.h>
