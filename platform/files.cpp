@@ -57,10 +57,10 @@ struct Identity {
 // apply to what lies behind it. Nothing (act as the process is) for a run that is not the
 // superuser's, in a folder of the superuser's, or while another user's rights are already lent.
 std::optional<Identity> OwnerToActAs(const fs::path& folder) {
-    if (geteuid() != 0 || FileSystemUser() != 0 || folder.empty())
+    if (geteuid() != 0 || FileSystemUser() != 0)
         return std::nullopt;
     std::error_code ec;
-    const fs::path absolute = fs::absolute(folder, ec);
+    const fs::path absolute = fs::absolute(folder.empty() ? fs::path(".") : folder, ec);
     if (ec)
         return std::nullopt;
     fs::path prefix;
