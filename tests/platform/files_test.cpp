@@ -101,6 +101,19 @@ int ExitStatusAs(uid_t user, gid_t group, std::vector<gid_t> groups, const std::
     return WEXITSTATUS(status);
 }
 
+// Saves "new" through a binary and a text stream, each to a file of its own. Call it through
+// STEP.
+void SaveNewFiles(const fs::path& binary, const fs::path& text) {
+    auto out = FolderItem(binary).CreateBinaryFile("");
+    QVERIFY(out);
+    out->Write("new");
+    QVERIFY(out->Close());
+    auto lines = FolderItem(text).CreateTextFile();
+    QVERIFY(lines);
+    lines->WriteLine("new");
+    QVERIFY(lines->Close());
+}
+
 // Gives the entry (a link itself, not what it leads to) to the user with no account.
 void GiveToUser(const fs::path& path) { QCOMPARE(lchown(path.c_str(), kUser, kUserGroup), 0); }
 
@@ -440,14 +453,7 @@ void FilesTest::newFileFollowsTheUmask() {
     const fs::path text = root_ / "work" / "new.txt";
     {
         const Umask umask(static_cast<mode_t>(mask));
-        auto out = FolderItem(binary).CreateBinaryFile("");
-        QVERIFY(out);
-        out->Write("new");
-        QVERIFY(out->Close());
-        auto lines = FolderItem(text).CreateTextFile();
-        QVERIFY(lines);
-        lines->WriteLine("new");
-        QVERIFY(lines->Close());
+        STEP(SaveNewFiles(binary, text));
     }
     QCOMPARE(ModeOf(binary), mode_t(newMode));
     QCOMPARE(ModeOf(text), mode_t(newMode));
@@ -965,14 +971,7 @@ void FilesTest::newFileGetsWhatTheFolderGives() {
         const int fd = open(reference.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         QVERIFY(fd >= 0);
         close(fd);
-        auto out = FolderItem(binary).CreateBinaryFile("");
-        QVERIFY(out);
-        out->Write("new");
-        QVERIFY(out->Close());
-        auto lines = FolderItem(text).CreateTextFile();
-        QVERIFY(lines);
-        lines->WriteLine("new");
-        QVERIFY(lines->Close());
+        STEP(SaveNewFiles(binary, text));
     }
     for (const fs::path& saved : {binary, text}) {
         QCOMPARE(AclOf(saved), AclOf(reference));
