@@ -91,7 +91,8 @@ namespace SpecialFolder {
 std::optional<FolderItem> Preferences();
 // A private per-user folder (mode 0700): $XDG_RUNTIME_DIR/dimensa, else
 // $XDG_CACHE_HOME/dimensa/tmp (~/.cache/dimensa/tmp). Created when missing; a folder there that
-// is a symbolic link or belongs to another user is refused. Nothing inside it is opened, written
+// is a symbolic link or belongs to another user is refused (for a run as the superuser in a
+// user's folder: another user than that one). Nothing inside it is opened, written
 // or launched through a symbolic link.
 std::optional<FolderItem> Temporary();
 // <the executable's folder>/../share/dimensa (not created: it ships with the program).
