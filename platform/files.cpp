@@ -3,7 +3,8 @@
 // Every created file goes through a replacing write: a new file beside the old one, synced,
 // and renamed over it only when the stream is closed whole. A name that is a symbolic link is
 // written through: the file at the end of its chain is replaced, in its own folder. The new file
-// takes over the old one's owner, group, permissions, ACL and extended attributes.
+// takes over the old one's owner, group, permissions, ACL and extended attributes. A run as the
+// superuser works in another user's folders with that user's file-system ids.
 #include "platform/files.h"
 
 #include <acl/libacl.h>
@@ -13,6 +14,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/acl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -34,6 +36,87 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Whose rights
+
+// The user and group whose rights the kernel checks this thread's file calls against. They are
+// the effective ones unless an ActingAs below has lent another user's.
+uid_t FileSystemUser() { return static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))); }
+gid_t FileSystemGroup() { return static_cast<gid_t>(setfsgid(static_cast<gid_t>(-1))); }
+
+struct Identity {
+    uid_t user;
+    gid_t group;
+};
+
+// Whom a run as the superuser acts as in the given folder: the owner of the nearest folder of
+// the path that exists, with that folder's group, when it is another user's. The path is walked
+// down from the root without following any symbolic link but the superuser's own: a user's link
+// (the folder itself a link into a root-only folder, say) does not make the superuser's rights
+// apply to what lies behind it. Nothing (act as the process is) for a run that is not the
+// superuser's, in a folder of the superuser's, or while another user's rights are already lent.
+std::optional<Identity> OwnerToActAs(const fs::path& folder) {
+    if (geteuid() != 0 || FileSystemUser() != 0)
+        return std::nullopt;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec)
+        return std::nullopt;
+    fs::path prefix;
+    struct stat nearest {};
+    for (const fs::path& part : absolute) {
+        prefix /= part;
+        struct stat st {};
+        if (lstat(prefix.c_str(), &st) != 0)
+            break;
+        if (S_ISLNK(st.st_mode) && (st.st_uid != 0 || stat(prefix.c_str(), &st) != 0))
+            break;
+        if (!S_ISDIR(st.st_mode))
+            break;
+        nearest = st;
+    }
+    if (nearest.st_uid == 0)
+        return std::nullopt;
+    return Identity{nearest.st_uid, nearest.st_gid};
+}
+
+// Lends the given user's and group's file-system rights to this thread's calls for as long as
+// it lives, and gives the thread its own back when it ends, however the calls went. The kernel
+// then judges those calls as the user's (the superuser's file capabilities lapse with the user
+// id), and what they make is the user's. Only the thread's file-system ids change: the
+// effective ids, other threads, and the supplementary groups (which are the whole process's)
+// stay as they are.
+class ActingAs {
+public:
+    explicit ActingAs(std::optional<Identity> identity) {
+        if (!identity)
+            return;
+        savedUser_ = FileSystemUser();
+        savedGroup_ = FileSystemGroup();
+        lent_ = true;
+        setfsgid(identity->group);
+        setfsuid(identity->user);
+        failed_ = FileSystemUser() != identity->user || FileSystemGroup() != identity->group;
+    }
+    ~ActingAs() {
+        if (lent_) {
+            setfsuid(savedUser_);
+            setfsgid(savedGroup_);
+        }
+    }
+    ActingAs(const ActingAs&) = delete;
+    ActingAs& operator=(const ActingAs&) = delete;
+
+    // The rights could not be lent: the calls are not to be made with the process's own.
+    bool Failed() const { return failed_; }
+
+private:
+    bool lent_ = false;
+    bool failed_ = false;
+    uid_t savedUser_ = 0;
+    gid_t savedGroup_ = 0;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Folders
@@ -59,6 +142,9 @@ fs::path XdgFolder(const char* variable, const char* fallback) {
 
 bool MakeFolders(const fs::path& folder) {
     if (folder.empty())
+        return false;
+    const ActingAs owner(OwnerToActAs(folder));
+    if (owner.Failed())
         return false;
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -175,7 +261,7 @@ constexpr time_t kLeftoverAgeSeconds = 60 * 60;
 
 bool OldLeftover(const struct stat& st) {
     const time_t now = std::time(nullptr);
-    return S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_mtime <= now &&
+    return S_ISREG(st.st_mode) && st.st_uid == FileSystemUser() && st.st_mtime <= now &&
            now - st.st_mtime >= kLeftoverAgeSeconds;
 }
 
@@ -219,53 +305,86 @@ constexpr int kMaxLinkHops = 40;
 // (fs.protected_symlinks=1, Debian's default): a link in a sticky folder that everyone may write
 // is followed only when it is the follower's own or the folder owner's, so that no user can
 // plant a link in a shared folder and have another user's write go where it leads. The write
-// follows links itself, past the kernel's check, so it keeps the rule here, whatever this
-// machine's setting. (The kernel compares the file-system user id; this program never sets one
-// apart from the effective one.) Returns 0, or EACCES as the kernel does.
-int MayFollowLink(const fs::path& link, const struct stat& linkStat) {
-    if (linkStat.st_uid == geteuid())
+// follows every link of the path itself, past the kernel's check, so it keeps the rule here,
+// whatever this machine's setting. The follower is the file-system user, as for the kernel.
+// Returns 0, or EACCES as the kernel does.
+int MayFollowLink(const fs::path& folder, const struct stat& linkStat) {
+    if (linkStat.st_uid == FileSystemUser())
         return 0;
-    const fs::path parent = link.parent_path();
-    struct stat folder {};
-    if (stat(parent.empty() ? "." : parent.c_str(), &folder) != 0)
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0)
         return errno;
-    if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
+    if ((st.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
         return 0;
-    return linkStat.st_uid == folder.st_uid ? 0 : EACCES;
+    return linkStat.st_uid == st.st_uid ? 0 : EACCES;
 }
 
-// The name that a replacing write of target replaces: target itself, or, when it is a symbolic
-// link, the name at the end of its chain of links, which need not exist yet (a dangling link
-// gets its target created). Each link of the chain is judged in the folder that holds it, as
-// the kernel judges it (MayFollowLink). Returns 0 or an errno value: ELOOP for a loop (or a
-// chain too long to follow), EISDIR when the name is a folder, EACCES for a link in a shared
-// folder that is not to be followed.
+// The name that a replacing write of target replaces: target with every symbolic link of its
+// path resolved, in the folder part as well as at its end, so that the name reached leads
+// through no link; it need not exist yet (a dangling link gets its target created). The path is
+// walked one name at a time as the kernel walks it ("..", after a link, leaves the folder the
+// link led to), and each link is judged in the folder that holds it (MayFollowLink). Returns 0
+// or an errno value: ELOOP for a loop (or more links than the kernel follows in one path),
+// EISDIR when the name is a folder, ENOENT or ENOTDIR for a folder part that is missing or no
+// folder, EACCES for a link in a shared folder that is not to be followed (or a folder that may
+// not be searched).
 int FollowLinks(const fs::path& target, fs::path& end) {
-    fs::path current = target;
-    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    std::error_code ec;
+    fs::path current = target.is_absolute() ? target.root_path() : fs::current_path(ec);
+    if (ec)
+        return ec.value();
+    const fs::path relative = target.relative_path();
+    std::deque<fs::path> rest(relative.begin(), relative.end());
+    int hops = 0;
+    while (!rest.empty()) {
+        const fs::path part = rest.front();
+        rest.pop_front();
+        const bool last = rest.empty();
+        if (part.empty() || part == "." || part == "..") {
+            if (last)
+                return EISDIR;   // a name that ends in "/", "." or ".." names a folder
+            if (part == "..")
+                current = current.parent_path();
+            continue;
+        }
+        const fs::path name = current / part;
         struct stat st {};
-        if (lstat(current.c_str(), &st) != 0) {
-            if (errno != ENOENT)
+        if (lstat(name.c_str(), &st) != 0) {
+            if (errno != ENOENT || !last)
                 return errno;
-            end = current;   // nothing there yet: the write creates it
+            end = name;   // nothing there yet: the write creates it
             return 0;
         }
-        if (S_ISDIR(st.st_mode))
-            return EISDIR;
-        if (!S_ISLNK(st.st_mode)) {
-            end = current;
+        if (S_ISLNK(st.st_mode)) {
+            if (++hops > kMaxLinkHops)
+                return ELOOP;
+            if (const int refused = MayFollowLink(current, st); refused != 0)
+                return refused;
+            const fs::path next = fs::read_symlink(name, ec);
+            if (ec)
+                return ec.value();
+            if (next.empty())
+                return ENOENT;
+            // A relative link is read from the folder that holds it, as the kernel reads it.
+            if (next.is_absolute())
+                current = next.root_path();
+            const fs::path inside = next.relative_path();
+            rest.insert(rest.begin(), inside.begin(), inside.end());
+            if (inside.empty() && last)
+                return EISDIR;   // a link to "/"
+            continue;
+        }
+        if (last) {
+            if (S_ISDIR(st.st_mode))
+                return EISDIR;
+            end = name;
             return 0;
         }
-        if (const int refused = MayFollowLink(current, st); refused != 0)
-            return refused;
-        std::error_code ec;
-        const fs::path next = fs::read_symlink(current, ec);
-        if (ec)
-            return ec.value();
-        // A relative link is read from the folder that holds it, as the kernel reads it.
-        current = next.is_absolute() ? next : current.parent_path() / next;
+        if (!S_ISDIR(st.st_mode))
+            return ENOTDIR;
+        current = name;
     }
-    return ELOOP;
+    return EISDIR;   // the root folder itself
 }
 
 // The process's file-creation mask, read without changing it (umask() can only be read by
@@ -287,9 +406,16 @@ class ReplacingFile {
 public:
     // Creates the temporary file; returns nullptr and sets error when it cannot. A target that is
     // a symbolic link is written through unless followLinks is false: then the link itself is
-    // replaced by the new file.
+    // replaced by the new file. A run as the superuser does all of it, up to the end of the
+    // commit, with the rights of the owner of the name's folder (OwnerToActAs).
     static std::unique_ptr<ReplacingFile> Create(const fs::path& name, bool followLinks,
                                                  const FileType* type, int& error) {
+        const std::optional<Identity> owner = OwnerToActAs(name.parent_path());
+        const ActingAs acting(owner);
+        if (acting.Failed()) {
+            error = EPERM;
+            return nullptr;
+        }
         fs::path target = name;
         if (followLinks) {
             error = FollowLinks(name, target);
@@ -298,14 +424,22 @@ public:
         }
         const fs::path folder = target.parent_path();
         RemoveLeftovers(target);
+        // A file that is not there yet is made as any file made in that folder is: the kernel
+        // gives it 0666 less the umask, or what the folder's default ACL says. The temporary file
+        // then shows no one what the new file would not. A file that is there keeps its own
+        // permissions, which may be narrower: until the content is complete the temporary file
+        // is then its owner's alone, and it takes them over when it is.
+        struct stat st {};
+        const bool fresh = lstat(target.c_str(), &st) != 0 && errno == ENOENT;
+        const mode_t mode = fresh ? 0666 : S_IRUSR | S_IWUSR;
         for (int attempt = 0; attempt < 20; ++attempt) {
             const fs::path temp = folder / (TemporaryPrefix(target) + UniqueSuffix());
-            // O_EXCL and O_NOFOLLOW: a name planted in the folder is never written through. The
-            // file is its owner's alone until the content is complete.
-            const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                S_IRUSR | S_IWUSR);
+            // O_EXCL and O_NOFOLLOW: a name planted in the folder is never written through.
+            const int fd =
+                open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) {
-                auto file = std::unique_ptr<ReplacingFile>(new ReplacingFile(target, temp, fd, type));
+                auto file = std::unique_ptr<ReplacingFile>(
+                    new ReplacingFile(target, temp, fd, type, owner, fresh));
                 error = 0;
                 return file;
             }
@@ -318,7 +452,10 @@ public:
         return nullptr;
     }
 
-    ~ReplacingFile() { Abandon(); }
+    ~ReplacingFile() {
+        const ActingAs acting(owner_);
+        Abandon();
+    }
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
@@ -327,6 +464,9 @@ public:
     int Commit(std::string_view content) {
         if (fd_ < 0)
             return EBADF;
+        const ActingAs acting(owner_);
+        if (acting.Failed())
+            return Fail(EPERM);
         std::size_t done = 0;
         while (done < content.size()) {
             const ssize_t n = write(fd_, content.data() + done, content.size() - done);
@@ -363,8 +503,9 @@ public:
     }
 
 private:
-    ReplacingFile(fs::path target, fs::path temp, int fd, const FileType* type)
-        : target_(std::move(target)), temp_(std::move(temp)), fd_(fd) {
+    ReplacingFile(fs::path target, fs::path temp, int fd, const FileType* type,
+                  std::optional<Identity> owner, bool fresh)
+        : target_(std::move(target)), temp_(std::move(temp)), fd_(fd), owner_(owner), fresh_(fresh) {
         if (type != nullptr) {
             macType_ = type->MacType;
             macCreator_ = type->MacCreator;
@@ -393,12 +534,15 @@ private:
     // be read stays so no longer than the next write. Its ACL, and its extended attributes.
     // The order matters: a change of owner clears set-id bits, so it comes first; the ACL comes
     // after the bits, so its mask stays what it was rather than what the group bits widen it to.
-    // A new file gets what the umask leaves of 0666, owner read added. Returns 0 or an errno
-    // value (an ACL that could not be carried over: the old file keeps it).
+    // A new file keeps what the kernel gave it when it was made (Create), owner read added; one
+    // whose old file went away meanwhile gets what the umask leaves of 0666, owner read added.
+    // Returns 0 or an errno value (an ACL that could not be carried over: the old file keeps it).
     int TakeOverFromOldFile() {
         struct stat old {};
         if (lstat(target_.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
-            fchmod(fd_, (0666 & ~CurrentUmask()) | S_IRUSR);
+            if (!fresh_)
+                fchmod(fd_, (0666 & ~CurrentUmask()) | S_IRUSR);
+            AddOwnerRead();
             return 0;
         }
         if (fchown(fd_, old.st_uid, old.st_gid) != 0)
@@ -424,10 +568,16 @@ private:
         acl_free(acl);
         if (error != 0)
             return error;
+        AddOwnerRead();
+        return 0;
+    }
+
+    // Owner read, through the permission bits: with an ACL, its owner entry; the group bits
+    // stand for the mask, which stays as it is.
+    void AddOwnerRead() {
         struct stat st {};
         if (fstat(fd_, &st) == 0 && (st.st_mode & S_IRUSR) == 0)
             fchmod(fd_, (st.st_mode & 0777) | S_IRUSR);
-        return 0;
     }
 
     static bool NotSupported(int error) {
@@ -470,6 +620,8 @@ private:
     fs::path target_;
     fs::path temp_;
     int fd_ = -1;
+    std::optional<Identity> owner_;   // whose rights the writes use (none: the process's own)
+    bool fresh_ = false;              // no file had the name when the write began
     std::string macType_;
     std::string macCreator_;
 };
@@ -683,6 +835,7 @@ FolderItem FolderItem::Parent() const {
 bool FolderItem::Exists() const {
     if (!Valid())
         return false;
+    const ActingAs acting(OwnerToActAs(path_.parent_path()));
     std::error_code ec;
     // In the private folder a symbolic link is not taken for the file it points to.
     const fs::file_status st = NoFollow() ? fs::symlink_status(path_, ec) : fs::status(path_, ec);
@@ -692,6 +845,7 @@ bool FolderItem::Exists() const {
 bool FolderItem::Directory() const {
     if (!Valid())
         return false;
+    const ActingAs acting(OwnerToActAs(path_.parent_path()));
     std::error_code ec;
     const fs::file_status st = NoFollow() ? fs::symlink_status(path_, ec) : fs::status(path_, ec);
     return fs::is_directory(st);
@@ -702,6 +856,7 @@ std::string FolderItem::Name() const { return path_.filename().string(); }
 Integer FolderItem::Length() const {
     if (!Exists() || Directory())
         return 0;
+    const ActingAs acting(OwnerToActAs(path_.parent_path()));
     std::error_code ec;
     const auto size = fs::file_size(path_, ec);
     return ec ? 0 : static_cast<Integer>(size);
@@ -713,6 +868,7 @@ bool FolderItem::Delete() {
         lastError_ = EINVAL;
         return false;
     }
+    const ActingAs acting(OwnerToActAs(path_.parent_path()));
     std::error_code ec;
     if (!fs::remove(path_, ec)) {   // removes a link itself, never what it points to
         lastError_ = ec ? ec.value() : ENOENT;
@@ -727,6 +883,7 @@ bool FolderItem::CreateAsFolder() {
         lastError_ = EINVAL;
         return false;
     }
+    const ActingAs acting(OwnerToActAs(path_));
     std::error_code ec;
     fs::create_directories(path_, ec);
     if (!Directory()) {
@@ -767,7 +924,12 @@ std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() {
 }
 
 bool FolderItem::ReadContent(std::string& out, Integer maxBytes) const {
-    lastError_ = Valid() ? ReadWholeFile(path_, NoFollow(), maxBytes, out) : EINVAL;
+    if (!Valid()) {
+        lastError_ = EINVAL;
+        return false;
+    }
+    const ActingAs acting(OwnerToActAs(path_.parent_path()));
+    lastError_ = acting.Failed() ? EPERM : ReadWholeFile(path_, NoFollow(), maxBytes, out);
     return lastError_ == 0;
 }
 
@@ -827,7 +989,9 @@ std::optional<FolderItem> SpecialFolder::Temporary() {
             return std::nullopt;
         folder = cache / "dimensa" / "tmp";
     }
-    if (!MakeFolders(folder.parent_path()))
+    // A run as the superuser makes and takes the folder as the user whose folder it is in.
+    const ActingAs acting(OwnerToActAs(folder));
+    if (acting.Failed() || !MakeFolders(folder.parent_path()))
         return std::nullopt;
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return std::nullopt;
@@ -836,7 +1000,7 @@ std::optional<FolderItem> SpecialFolder::Temporary() {
     if (fd < 0)
         return std::nullopt;
     struct stat st {};
-    const bool ours = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+    const bool ours = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == FileSystemUser() &&
                       ((st.st_mode & 077) == 0 || fchmod(fd, 0700) == 0);
     close(fd);
     if (!ours)

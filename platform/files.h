@@ -1,6 +1,10 @@
 // Files and streams of the framework: folder items, special folders, binary and text streams.
 // A FolderItem is a path; it may name a file that does not exist yet. A failed operation sets
-// LastErrorCode() (0 for success) and never throws.
+// LastErrorCode() (0 for success) and never throws. A run as the superuser (a user's environment
+// kept, as with sudo -E) reads, writes and makes folders in another user's folder with that
+// user's rights: the kernel refuses what the user could not do, and what is made is the user's.
+// The user is the owner of the nearest existing folder of the path, reached through no link but
+// the superuser's own; the rights are lent to the calling thread for each operation only.
 #pragma once
 
 #include <cstdint>
@@ -39,18 +43,20 @@ public:
     bool CreateAsFolder();                       // creates missing parents too
     Integer LastErrorCode() const { return lastError_; }
 
-    // Creates the file anew. The new content is written to a private temporary file beside it
-    // and renamed over the old one only when the stream is closed whole, so a crash or a full
-    // disk never leaves a cut or a missing file. A name that is a symbolic link (or a chain of
-    // them) is written through: the file it leads to is replaced in its own folder and the links
-    // stay; a dangling link gets its target created; a loop is an error (ELOOP). A link in a
-    // sticky folder open to all is followed only when it is the user's own or the folder
-    // owner's, as the kernel's protected links have it; another is an error (EACCES). The new
-    // file keeps the old one's owner and group where the writer may give them (the superuser
-    // always; a user, their own id and a group they belong to), its permission bits (0777 part)
-    // with owner read added, its ACL and its extended attributes; a new file gets 0666 less the
-    // umask, owner read added. Temporary files that earlier writes left beside the file are
-    // removed when they are the user's own, an hour old, and their writer is gone.
+    // Creates the file anew. The new content is written to a temporary file beside it and
+    // renamed over the old one only when the stream is closed whole, so a crash or a full disk
+    // never leaves a cut or a missing file. A name that is a symbolic link (or a chain of them)
+    // is written through: the file it leads to is replaced in its own folder and the links stay;
+    // a dangling link gets its target created; a loop is an error (ELOOP). A link anywhere in the
+    // path that is in a sticky folder open to all is followed only when it is the writer's own
+    // or the folder owner's, as the kernel's protected links have it; another is an error
+    // (EACCES). The new file keeps the old one's owner and group where the writer may give them
+    // (the superuser acting with its own rights always; a user, their own id and a group they
+    // belong to), its permission bits (0777 part) with owner read added, its ACL and its
+    // extended attributes, and it is its owner's alone until it is complete. A new file gets
+    // what the kernel gives a file made in that folder with 0666 (the umask, or the folder's
+    // default ACL), owner read added. Temporary files that earlier writes left beside the file
+    // are removed when they are the writer's own, an hour old, and their writer is gone.
     // type names a registered FileType (may be empty).
     std::unique_ptr<BinaryStream> CreateBinaryFile(std::string_view type);
     std::unique_ptr<TextOutputStream> CreateTextFile();
@@ -85,7 +91,8 @@ namespace SpecialFolder {
 std::optional<FolderItem> Preferences();
 // A private per-user folder (mode 0700): $XDG_RUNTIME_DIR/dimensa, else
 // $XDG_CACHE_HOME/dimensa/tmp (~/.cache/dimensa/tmp). Created when missing; a folder there that
-// is a symbolic link or belongs to another user is refused. Nothing inside it is opened, written
+// is a symbolic link or belongs to another user is refused (for a run as the superuser in a
+// user's folder: another user than that one). Nothing inside it is opened, written
 // or launched through a symbolic link.
 std::optional<FolderItem> Temporary();
 // <the executable's folder>/../share/dimensa (not created: it ships with the program).

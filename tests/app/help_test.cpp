@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/help.h"
 #include "platform/system.h"
 #include "tests/support/stub_opener.h"
@@ -150,6 +153,53 @@ private slots:
         OpenHelpDocument(docs, FolderItem(dir.filePath("tmp").toStdString()));
         QCOMPARE(t.messages, std::vector<std::string>({"Could not display help"}));
         QVERIFY(t.launches.empty());
+    }
+
+    // Run as the superuser with a user's environment, Open Help makes the private folder and
+    // the copy in the user's runtime folder as that user: they are the user's, and a private
+    // folder the user's own run made is taken as it is.
+    void copyMadeForTheRuntimeFolderOwner_data() {
+        QTest::addColumn<bool>("madeByTheUser");
+        QTest::newRow("no private folder yet") << false;
+        QTest::newRow("the private folder of the user's own run") << true;
+    }
+    void copyMadeForTheRuntimeFolderOwner() {
+        QFETCH(bool, madeByTheUser);
+        if (geteuid() != 0)
+            QSKIP("needs the superuser to give a folder to another user");
+        constexpr uid_t kUser = 54321;
+        TestApp t;
+        QTemporaryDir dir;
+        QCOMPARE(chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+        WriteFile(dir.filePath("doc.pdf"), kManual);
+        const QByteArray runtime = QFile::encodeName(dir.filePath("run"));
+        QVERIFY(QDir().mkpath(dir.filePath("run/dimensa")));
+        if (!madeByTheUser)
+            QVERIFY(QDir().rmdir(dir.filePath("run/dimensa")));
+        QCOMPARE(chown(runtime.constData(), kUser, kUser), 0);
+        if (madeByTheUser)
+            QCOMPARE(chown(QFile::encodeName(dir.filePath("run/dimensa")).constData(), kUser, kUser), 0);
+        QCOMPARE(chmod(runtime.constData(), 0700), 0);
+        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        HelpDocument docs(FolderItem(dir.filePath("doc.pdf").toStdString()));
+        OpenHelpDocument(docs, SpecialFolder::Temporary());
+        if (hadRuntime)
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+
+        QVERIFY(t.messages.empty());
+        const QString copy = dir.filePath("run/dimensa/dimensadocs.pdf");
+        QCOMPARE(ReadFile(copy), kManual);
+        for (const QString& path : {dir.filePath("run/dimensa"), copy}) {
+            struct stat st {};
+            QCOMPARE(lstat(QFile::encodeName(path).constData(), &st), 0);
+            QCOMPARE(st.st_uid, kUser);
+            QCOMPARE(st.st_gid, gid_t(kUser));
+        }
+        QCOMPARE(t.launches, std::vector<std::string>({copy.toStdString()}));
     }
 
     void theShippedManualOpens() {

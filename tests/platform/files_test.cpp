@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/acl.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,7 +22,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/file_types.h"
 #include "platform/files.h"
@@ -77,6 +80,42 @@ std::string XattrOf(const fs::path& path, const char* name) {
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNogroup = 65534;
 constexpr gid_t kUsers = 100;
+// A user with no account (ids need none): the owner of a home folder, or a writer.
+constexpr uid_t kUser = 54321;
+constexpr gid_t kUserGroup = 54321;
+
+// Runs work in a child process as the given user, in the given group and supplementary groups;
+// gives its exit status (-1 when it did not end normally, 125 when the ids could not be set).
+int ExitStatusAs(uid_t user, gid_t group, std::vector<gid_t> groups, const std::function<int()>& work) {
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (setgroups(groups.size(), groups.data()) != 0 || setgid(group) != 0 || setuid(user) != 0)
+            _exit(125);
+        _exit(work());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Saves "new" through a binary and a text stream, each to a file of its own. Call it through
+// STEP.
+void SaveNewFiles(const fs::path& binary, const fs::path& text) {
+    auto out = FolderItem(binary).CreateBinaryFile("");
+    QVERIFY(out);
+    out->Write("new");
+    QVERIFY(out->Close());
+    auto lines = FolderItem(text).CreateTextFile();
+    QVERIFY(lines);
+    lines->WriteLine("new");
+    QVERIFY(lines->Close());
+}
+
+// Gives the entry (a link itself, not what it leads to) to the user with no account.
+void GiveToUser(const fs::path& path) { QCOMPARE(lchown(path.c_str(), kUser, kUserGroup), 0); }
 
 // Sets the process's umask for as long as it lives.
 class Umask {
@@ -128,6 +167,12 @@ private slots:
     void userKeepsOnlyTheirOwnGroups();
     void replacementKeepsAclAndAttributes_data();
     void replacementKeepsAclAndAttributes();
+    void newFileGetsWhatTheFolderGives_data();
+    void newFileGetsWhatTheFolderGives();
+    void superuserActsWithTheFolderOwnersRights_data();
+    void superuserActsWithTheFolderOwnersRights();
+    void superuserMakesMissingFoldersForTheirOwner_data();
+    void superuserMakesMissingFoldersForTheirOwner();
 
     void textLines_data();
     void textLines();
@@ -408,14 +453,7 @@ void FilesTest::newFileFollowsTheUmask() {
     const fs::path text = root_ / "work" / "new.txt";
     {
         const Umask umask(static_cast<mode_t>(mask));
-        auto out = FolderItem(binary).CreateBinaryFile("");
-        QVERIFY(out);
-        out->Write("new");
-        QVERIFY(out->Close());
-        auto lines = FolderItem(text).CreateTextFile();
-        QVERIFY(lines);
-        lines->WriteLine("new");
-        QVERIFY(lines->Close());
+        STEP(SaveNewFiles(binary, text));
     }
     QCOMPARE(ModeOf(binary), mode_t(newMode));
     QCOMPARE(ModeOf(text), mode_t(newMode));
@@ -651,32 +689,47 @@ void FilesTest::openHoldsToTheSizeLimit() {
 }
 
 // With the kernel's protected symbolic links (Debian's default), a link in a sticky folder open
-// to all is followed only when it is the follower's own or the folder owner's. The write follows
-// links itself, so it keeps that rule whatever this machine's setting: another user's link there
-// is a write error (EACCES) that changes nothing, at every hop of a chain.
+// to all is followed only when it is the follower's own or the folder owner's. The write keeps
+// that rule whatever this machine's setting, for every link of the path: another user's link
+// there, at any hop of a chain or in the folder part of the name, is a write error (EACCES) that
+// changes nothing. The writer is a user of their own (the superuser would act in another user's
+// folder with that user's rights).
 void FilesTest::linkInSharedFolderFollowedOnlyAsTheKernelWould_data() {
     QTest::addColumn<int>("folderMode");
-    QTest::addColumn<bool>("folderIsOthers");   // nobody's, else the tester's own
-    QTest::addColumn<bool>("linkIsOthers");     // nobody's, else the tester's own
+    QTest::addColumn<bool>("folderIsOthers");   // nobody's, else the writer's own
+    QTest::addColumn<bool>("linkIsOthers");     // nobody's, else the writer's own
     QTest::addColumn<bool>("dangling");         // the link leads to a file not made yet
     QTest::addColumn<bool>("throughOwnLink");   // written through an own link that leads there
+    QTest::addColumn<bool>("asFolder");         // the link leads to the folder, the name is in it
     QTest::addColumn<bool>("followed");
     QTest::newRow("another user's link, sticky folder open to all")
-        << 01777 << false << true << false << false << false;
+        << 01777 << false << true << false << false << false << false;
     QTest::newRow("another user's dangling link there")
-        << 01777 << false << true << true << false << false;
+        << 01777 << false << true << true << false << false << false;
     QTest::newRow("another user's link there, second hop of a chain")
-        << 01777 << false << true << false << true << false;
+        << 01777 << false << true << false << true << false << false;
     QTest::newRow("own link in another user's sticky folder")
-        << 01777 << true << false << false << false << true;
+        << 01777 << true << false << false << false << false << true;
     QTest::newRow("the folder owner's link")
-        << 01777 << true << true << false << false << true;
+        << 01777 << true << true << false << false << false << true;
     QTest::newRow("the folder owner's link, second hop")
-        << 01777 << true << true << false << true << true;
+        << 01777 << true << true << false << true << false << true;
     QTest::newRow("another user's link, folder not sticky")
-        << 0777 << false << true << false << false << true;
+        << 0777 << false << true << false << false << false << true;
     QTest::newRow("another user's link, sticky folder not open to all")
-        << 01775 << false << true << false << false << true;
+        << 01775 << false << true << false << false << false << true;
+    QTest::newRow("another user's folder link, sticky folder open to all")
+        << 01777 << false << true << false << false << true << false;
+    QTest::newRow("another user's folder link there, a new file")
+        << 01777 << false << true << true << false << true << false;
+    QTest::newRow("another user's folder link there, reached through an own link")
+        << 01777 << false << true << false << true << true << false;
+    QTest::newRow("own folder link in another user's sticky folder")
+        << 01777 << true << false << false << false << true << true;
+    QTest::newRow("the folder owner's folder link")
+        << 01777 << true << true << false << false << true << true;
+    QTest::newRow("another user's folder link, folder not sticky")
+        << 0777 << false << true << false << false << true << true;
 }
 
 void FilesTest::linkInSharedFolderFollowedOnlyAsTheKernelWould() {
@@ -685,44 +738,55 @@ void FilesTest::linkInSharedFolderFollowedOnlyAsTheKernelWould() {
     QFETCH(bool, linkIsOthers);
     QFETCH(bool, dangling);
     QFETCH(bool, throughOwnLink);
+    QFETCH(bool, asFolder);
     QFETCH(bool, followed);
     if (geteuid() != 0)
-        QSKIP("needs the superuser to give a link and a folder to another user");
+        QSKIP("needs the superuser to give links and folders to other users");
     const fs::path shared = root_ / "shared";
     const fs::path dotfiles = root_ / "dotfiles";
-    const fs::path target = dotfiles / (dangling ? "not yet" : "prefs");
+    const std::string name = dangling ? "not yet" : "prefs";
+    const fs::path target = dotfiles / name;
     STEP(WriteBytes(dotfiles / "prefs", "old"));
+    QCOMPARE(chmod(root_.c_str(), 0711), 0);
+    for (const fs::path& own : {dotfiles, dotfiles / "prefs", root_ / "work"})
+        STEP(GiveToUser(own));
     fs::create_directory(shared);
-    if (folderIsOthers)
-        QCOMPARE(chown(shared.c_str(), kNobody, kNogroup), 0);
+    QCOMPARE(lchown(shared.c_str(), folderIsOthers ? kNobody : kUser, folderIsOthers ? kNogroup : kUserGroup), 0);
     QCOMPARE(chmod(shared.c_str(), static_cast<mode_t>(folderMode)), 0);
-    const fs::path link = shared / "Dimensa Preferences";
-    fs::create_symlink(target, link);
+    const fs::path link = shared / (asFolder ? "dotfiles" : "Dimensa Preferences");
+    fs::create_symlink(asFolder ? dotfiles : target, link);
     // "Another user" is the folder's owner when the folder is another user's.
     if (linkIsOthers)
         QCOMPARE(lchown(link.c_str(), kNobody, kNogroup), 0);
-    fs::path written = link;
+    else
+        STEP(GiveToUser(link));
+    fs::path leading = link;
     if (throughOwnLink) {
-        written = root_ / "work" / "Dimensa Preferences";
-        fs::create_symlink(link, written);
+        leading = root_ / "work" / "leading";
+        fs::create_symlink(link, leading);
+        STEP(GiveToUser(leading));
     }
+    const fs::path written = asFolder ? leading / name : leading;
     const QStringList sharedBefore = Entries(shared);
     const QStringList dotfilesBefore = Entries(dotfiles);
 
-    FolderItem file(written);
-    auto out = file.CreateBinaryFile("");
+    const int status = ExitStatusAs(kUser, kUserGroup, {}, [&] {
+        FolderItem file(written);
+        auto out = file.CreateBinaryFile("");
+        if (!out)
+            return static_cast<int>(file.LastErrorCode());
+        out->Write("new");
+        return out->Close() ? 0 : errno;
+    });
     if (!followed) {
-        QVERIFY(!out);
-        QCOMPARE(file.LastErrorCode(), Integer{EACCES});
+        QCOMPARE(status, EACCES);
         QCOMPARE(ReadBytes(dotfiles / "prefs"), std::string("old"));
         QCOMPARE(Entries(dotfiles), dotfilesBefore);
         QCOMPARE(Entries(shared), sharedBefore);
-        QCOMPARE(fs::read_symlink(link), target);
+        QCOMPARE(fs::read_symlink(link), asFolder ? dotfiles : target);
         return;
     }
-    QVERIFY(out);
-    out->Write("new");
-    QVERIFY(out->Close());
+    QCOMPARE(status, 0);
     QCOMPARE(ReadBytes(target), std::string("new"));
     QVERIFY(fs::is_symlink(fs::symlink_status(link)));
     QCOMPARE(Entries(shared), sharedBefore);
@@ -799,22 +863,14 @@ void FilesTest::userKeepsOnlyTheirOwnGroups() {
     QCOMPARE(chmod(root_.c_str(), 0711), 0);
     QCOMPARE(chmod(folder.c_str(), 0777), 0);
 
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        const gid_t groups[] = {kUsers};
-        if (setgroups(1, groups) != 0 || setgid(kNogroup) != 0 || setuid(kNobody) != 0)
-            _exit(2);
+    const int status = ExitStatusAs(kNobody, kNogroup, {kUsers}, [&] {
         auto out = FolderItem(path).CreateBinaryFile("");
         if (!out)
-            _exit(3);
+            return 3;
         out->Write("new");
-        _exit(out->Close() ? 0 : 4);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
+        return out->Close() ? 0 : 4;
+    });
+    QCOMPARE(status, 0);
     const struct stat st = StatOf(path);
     QCOMPARE(st.st_uid, kNobody);
     QCOMPARE(st.st_gid, gid_t(newGroup));
@@ -878,6 +934,172 @@ void FilesTest::replacementKeepsAclAndAttributes() {
     QCOMPARE(XattrOf(path, "user.origin"), std::string("dotfiles"));
     QCOMPARE(XattrOf(path, "user.dimensa.mactype"), std::string("pref"));
     QCOMPARE(XattrOf(path, "user.dimensa.maccreator"), std::string("Dmsa"));
+}
+
+// A new file gets what creating it in its folder gives: the folder's default ACL where it has
+// one (the umask does not count then), else 0666 less the umask. The kernel's own creation of a
+// file beside it is the measure.
+void FilesTest::newFileGetsWhatTheFolderGives_data() {
+    QTest::addColumn<QString>("defaultAcl");   // "": none
+    QTest::addColumn<int>("mask");
+    QTest::newRow("default ACL granting a group read and write")
+        << "u::rwx,g::r-x,g:100:rw-,m::rwx,o::---" << 0022;
+    QTest::newRow("default ACL for a named user, strict umask")
+        << "u::rw-,u:65534:r--,g::---,m::r--,o::---" << 0077;
+    QTest::newRow("default ACL of bits only, umask ignored") << "u::rwx,g::rwx,o::r-x" << 0077;
+    QTest::newRow("no default ACL") << "" << 0027;
+}
+
+void FilesTest::newFileGetsWhatTheFolderGives() {
+    QFETCH(QString, defaultAcl);
+    QFETCH(int, mask);
+    const fs::path folder = root_ / "work";
+    if (!defaultAcl.isEmpty()) {
+        acl_t acl = acl_from_text(defaultAcl.toLatin1().constData());
+        QVERIFY(acl != nullptr);
+        const bool set = acl_set_file(folder.c_str(), ACL_TYPE_DEFAULT, acl) == 0;
+        const int error = errno;
+        acl_free(acl);
+        if (!set)
+            QSKIP(qPrintable("this folder keeps no default ACL: " + qt_error_string(error)));
+    }
+    const fs::path reference = folder / "made by the kernel";
+    const fs::path binary = folder / "saved.bin";
+    const fs::path text = folder / "saved.txt";
+    {
+        const Umask umask(static_cast<mode_t>(mask));
+        const int fd = open(reference.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        QVERIFY(fd >= 0);
+        close(fd);
+        STEP(SaveNewFiles(binary, text));
+    }
+    for (const fs::path& saved : {binary, text}) {
+        QCOMPARE(AclOf(saved), AclOf(reference));
+        QCOMPARE(ModeOf(saved), ModeOf(reference));
+    }
+    QCOMPARE(ReadBytes(binary), std::string("new"));
+}
+
+// A run as the superuser with a user's environment (sudo -E) reads and writes in the user's
+// folders with that user's rights: what the user could not read or write stays out of reach,
+// and what is made is the user's.
+void FilesTest::superuserActsWithTheFolderOwnersRights_data() {
+    QTest::addColumn<QStringList>("links");    // "name>target": the user's links, under the scratch folder
+    QTest::addColumn<QString>("read");         // what a read of the name gives ("<none>": refused)
+    QTest::addColumn<QString>("written");      // where a write lands ("": refused with EACCES)
+    const QString prefs = "home/.config/Dimensa Preferences";
+    QTest::newRow("a link to a root-only file")
+        << QStringList{prefs + ">../../secret/file"} << "<none>" << "";
+    QTest::newRow("a dangling link into a root-only folder")
+        << QStringList{prefs + ">../../secret/nologin"} << "<none>" << "";
+    QTest::newRow("the preferences folder a link to a root-only folder")
+        << QStringList{"home/.config>../secret"} << "<none>" << "";
+    QTest::newRow("a link to the user's own file elsewhere")
+        << QStringList{prefs + ">../dotfiles/prefs"} << "the user's" << "home/dotfiles/prefs";
+    QTest::newRow("a dangling link into the user's folder")
+        << QStringList{prefs + ">../dotfiles/new"} << "<none>" << "home/dotfiles/new";
+    QTest::newRow("a new file in the user's folder") << QStringList{} << "<none>" << prefs;
+}
+
+void FilesTest::superuserActsWithTheFolderOwnersRights() {
+    QFETCH(QStringList, links);
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    if (geteuid() != 0)
+        QSKIP("needs the superuser to give a folder to another user");
+    const fs::path home = root_ / "home";
+    const fs::path secret = root_ / "secret";
+    QCOMPARE(chmod(root_.c_str(), 0711), 0);
+    STEP(WriteBytes(secret / "file", "root-only"));
+    QCOMPARE(chmod(secret.c_str(), 0700), 0);
+    STEP(WriteBytes(home / "dotfiles" / "prefs", "the user's"));
+    fs::create_directories(home / ".config");
+    for (const fs::path& own : {home, home / ".config", home / "dotfiles", home / "dotfiles" / "prefs"})
+        STEP(GiveToUser(own));
+    QCOMPARE(chmod(home.c_str(), 0700), 0);
+    for (const QString& spec : links) {
+        const fs::path link = root_ / spec.section('>', 0, 0).toStdString();
+        fs::remove_all(link);
+        fs::create_symlink(spec.section('>', 1).toStdString(), link);
+        STEP(GiveToUser(link));
+    }
+    const QStringList secretBefore = Entries(secret);
+
+    FolderItem file(home / ".config" / "Dimensa Preferences");
+    auto in = file.OpenAsBinaryFile();
+    QCOMPARE(in ? QString::fromStdString(in->Read(100)) : QString("<none>"), read);
+
+    auto out = file.CreateBinaryFile("");
+    bool closed = false;
+    if (out) {
+        out->Write("new");
+        closed = out->Close();
+    }
+    if (written.isEmpty()) {
+        QVERIFY(!closed);
+        QCOMPARE(out ? Integer{errno} : file.LastErrorCode(), Integer{EACCES});
+    } else {
+        QVERIFY(closed);
+        const fs::path path = root_ / written.toStdString();
+        QCOMPARE(ReadBytes(path), std::string("new"));
+        const struct stat st = StatOf(path);
+        QCOMPARE(st.st_uid, kUser);
+        QCOMPARE(st.st_gid, kUserGroup);
+    }
+    QCOMPARE(Entries(secret), secretBefore);
+    QCOMPARE(ReadBytes(secret / "file"), std::string("root-only"));
+    // The rights were lent for those calls only.
+    QCOMPARE(setfsuid(static_cast<uid_t>(-1)), 0);
+    QCOMPARE(setfsgid(static_cast<gid_t>(-1)), 0);
+}
+
+// The folders the program makes when they are missing are the user's when the superuser makes
+// them in the user's folder, so that the user's own runs can use them afterwards.
+void FilesTest::superuserMakesMissingFoldersForTheirOwner_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("made");    // the folders made, from the user's home down
+    QTest::newRow("preferences folder") << "preferences" << ".config";
+    QTest::newRow("private folder in the runtime folder") << "runtime" << "run/dimensa";
+    QTest::newRow("private folder in the cache") << "cache" << ".cache/dimensa/tmp";
+    QTest::newRow("data folder") << "data" << ".local/share/dimensa";
+}
+
+void FilesTest::superuserMakesMissingFoldersForTheirOwner() {
+    QFETCH(QString, which);
+    QFETCH(QString, made);
+    if (geteuid() != 0)
+        QSKIP("needs the superuser to give a folder to another user");
+    const fs::path home = root_ / "home";
+    QCOMPARE(chmod(root_.c_str(), 0711), 0);
+    STEP(GiveToUser(home));
+    QCOMPARE(chmod(home.c_str(), 0700), 0);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+    if (which == "runtime") {
+        fs::create_directory(home / "run");
+        STEP(GiveToUser(home / "run"));
+        setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+    }
+    bool had = false;
+    if (which == "preferences")
+        had = SpecialFolder::Preferences().has_value();
+    else if (which == "data")
+        had = GetFolderItem("currencies.txt").has_value();
+    else
+        had = SpecialFolder::Temporary().has_value();
+    QVERIFY(had);
+    fs::path folder = home;
+    for (const QString& part : made.split('/')) {
+        folder /= part.toStdString();
+        const struct stat st = StatOf(folder);
+        QVERIFY2(S_ISDIR(st.st_mode), folder.c_str());
+        QCOMPARE(st.st_uid, kUser);
+        QCOMPARE(st.st_gid, kUserGroup);
+    }
+    // A later run finds the private folder as it left it, and takes it.
+    if (which != "preferences" && which != "data")
+        QVERIFY(SpecialFolder::Temporary().has_value());
 }
 
 // ----- Text streams ------------------------------------------------------------------------

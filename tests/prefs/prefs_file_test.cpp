@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -35,6 +36,7 @@ private slots:
     void saveStoresOnlyThisRunsChanges();
     void failedSaveGivesTheReason_data();
     void failedSaveGivesTheReason();
+    void superuserReadsOnlyWhatTheUserMay();
 
 private:
     std::unique_ptr<QTemporaryDir> scratch_;
@@ -233,6 +235,46 @@ void PrefsFileTest::failedSaveGivesTheReason() {
     QCOMPARE(Entries(config_), QStringList{"Dimensa Preferences"});
     QCOMPARE(PrefsSaveFailure(FolderItem(path), error),
              "The preferences could not be saved to " + path.string() + ": " + std::strerror(error));
+}
+
+// A run as the superuser with a user's environment reads the user's preferences with the user's
+// rights. A link that leads into a root-only file at start-up and is turned to the user's own
+// place before the quit carries nothing of that file into the user's: the read at start-up was
+// refused.
+void PrefsFileTest::superuserReadsOnlyWhatTheUserMay() {
+    if (geteuid() != 0)
+        QSKIP("needs the superuser to give a folder to another user");
+    constexpr uid_t kUser = 54321;
+    const fs::path root = scratch_->path().toStdString();
+    const fs::path home = root / "home";
+    const fs::path secret = root / "secret";
+    config_ = home / ".config";
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_.string()));
+    QCOMPARE(chmod(root.c_str(), 0711), 0);
+    STEP(WriteBytes(secret / "file", EncodePrefs(PrefsValues{true, 0x726f6f74})));
+    QCOMPARE(chmod(secret.c_str(), 0700), 0);
+    QVERIFY(fs::create_directories(config_));
+    QVERIFY(fs::create_directories(home / "dotfiles"));
+    for (const fs::path& own : {home, config_, home / "dotfiles"})
+        QCOMPARE(lchown(own.c_str(), kUser, kUser), 0);
+    const fs::path link = config_ / "Dimensa Preferences";
+    fs::create_symlink(secret / "file", link);
+    QCOMPARE(lchown(link.c_str(), kUser, kUser), 0);
+
+    const auto file = PrefsFile();
+    QVERIFY(file);
+    PrefsValues atStart{};
+    ReadPrefsFile(*file, atStart);
+    QCOMPARE(atStart, PrefsValues{});
+
+    fs::remove(link);
+    fs::create_symlink(home / "dotfiles" / "prefs", link);
+    QCOMPARE(lchown(link.c_str(), kUser, kUser), 0);
+    PrefsValues known = atStart;
+    QCOMPARE(SavePrefsFile(*file, known, atStart), 0);
+    PrefsValues stored{true, -1};
+    DecodePrefs(ReadBytes(home / "dotfiles" / "prefs"), stored);
+    QCOMPARE(stored, PrefsValues{});
 }
 
 QTEST_APPLESS_MAIN(PrefsFileTest)
