@@ -15,9 +15,9 @@ PACKAGES += libacl1-dev libattr1-dev
 PACKAGES += xvfb weston qt6-wayland
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-# apt-get waits up to ten minutes for the package manager's lock that another apt-get holds
-# (common right after boot) instead of failing at once.
-APT_GET = $(SUDO) apt-get -o DPkg::Lock::Timeout=600
+# apt-get waits up to ten minutes for the locks that another apt-get holds (common right after
+# boot) instead of failing at once.
+APT_GET = $(SUDO) tools/apt-get.sh
 
 .PHONY: all build run test deps configure bench clean
 
