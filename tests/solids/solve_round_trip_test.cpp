@@ -139,7 +139,7 @@ void SolveRoundTripTest::RoundTrip(const QString& solid, const Sizes& sizes, con
     // greater than its outer one.
     if (solid == "Hollow Cylinder" && sizes[0] > sizes[1]) {
         QCOMPARE(Messages(), QStringList{kInnerGreater});
-        QCOMPARE(Text(n - 1), QString("0"));
+        QCOMPARE(Text(n - 1), QString());
         return;
     }
     QVERIFY2(app_->messages.empty(), qPrintable(what + ": " + Messages().join(" / ")));
@@ -245,15 +245,15 @@ void SolveRoundTripTest::refusedAndAcceptedInputs_data() {
     // The largest toroid of diameter 10 holds pi^2 10^3 / 27 = 365.541, at thickness 20/3.
     QTest::newRow("toroid 1% over the largest volume")
         << "Toroid" << QStringList{"10", "", "369.196"} << 1 << "Unable to calculate the value."
-        << "0";
+        << "";
     QTest::newRow("toroid 1% under the largest volume")
         << "Toroid" << QStringList{"10", "", "361.885"} << 1 << "" << "6.27395";
     QTest::newRow("single-ended cylinder, length -1")
         << "Single Ended Hemispherical Cylinder" << QStringList{"", "-1", "10"} << 0
-        << "Improper input values" << "-1";
+        << "Improper input values" << "";
     QTest::newRow("double-ended cylinder, length -1")
         << "Hemispherical Ended Cylinder" << QStringList{"", "-1", "10"} << 0
-        << "Improper input values" << "0";
+        << "Improper input values" << "";
     // Length 0 is a hemisphere: (10 / (2 pi / 3))^(1/3).
     QTest::newRow("single-ended cylinder, length 0")
         << "Single Ended Hemispherical Cylinder" << QStringList{"", "0", "10"} << 0 << ""
