@@ -111,6 +111,11 @@ SolveMessage Solve(std::string_view name, Integer which, std::array<double, kFie
     const auto blank = static_cast<std::size_t>(which);
     const double given = v[blank];
     SolveMessage message = RunSolver(name, which, v);
+    // A size of 0 (a triangular prism, a wedge without a top edge, a cylinder of no length)
+    // comes out a hair either side of 0 from the rounding of the shown volume: below it, 0
+    // itself is the solution when it gives the Volume back. A volume has nothing to give back.
+    if (message.empty() && v[blank] < 0 && which != solid->fields - 1)
+        v[blank] = 0;
     if (message.empty() && !IsSolution(*solid, which, v))
         message = NoSolutionMessage(name, which, v);
     if (!message.empty())

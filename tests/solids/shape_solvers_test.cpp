@@ -229,6 +229,14 @@ void ShapeSolversTest::cases_data() {
         << "Sphere" << 0 << QList<double>{0, -1} << QList<double>{0, -1} << noValue;
     QTest::newRow("pyramid height of areas 0 [inf]")
         << "Pyramid" << 2 << QList<double>{0, 0, 0, 1} << QList<double>{0, 0, 0, 1} << noValue;
+    // A triangular prism whose Volume is typed as shown: its base 1 comes out a hair below 0,
+    // and 0 gives the Volume back to the digits shown ("30"); one digit further off it does not.
+    QTest::newRow("trapezoid base 1 of a triangular prism [-1.33e-06]")
+        << "Trapezoid" << 0 << QList<double>{0, 4, 3, 5, 29.99999}
+        << QList<double>{0, 4, 3, 5, 29.99999} << "";
+    QTest::newRow("trapezoid base 1 just below a triangular prism [-1.33e-05]")
+        << "Trapezoid" << 0 << QList<double>{0, 4, 3, 5, 29.9999}
+        << QList<double>{0, 4, 3, 5, 29.9999} << noValue;
     // A typed negative dimension is read as it is: a solution is still a solution.
     QTest::newRow("box length with a negative width")
         << "Rectangular Box" << 0 << QList<double>{0, -1, 1, -2} << QList<double>{2, -1, 1, -2}
