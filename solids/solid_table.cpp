@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "solids/iterative_solvers.h"
+
 namespace solids {
 
 const std::array<SolidKind, kSolidCount> kSolids = {{
@@ -54,20 +56,6 @@ SolveMessage RunSolver(std::string_view name, Integer which,
     return {};
 }
 
-// Whether two volumes read the same in the window, which shows six significant digits: their
-// texts are equal, or they lie within half a unit of the last digit shown of the wanted one
-// (two values either side of a rounding boundary).
-bool SameAsShown(double found, double wanted) {
-    if (Str(found) == Str(wanted))
-        return true;
-    if (!std::isfinite(found) || !std::isfinite(wanted))
-        return false;
-    if (wanted == 0)
-        return found == 0;
-    const double lastDigit = std::pow(10.0, std::floor(std::log10(std::fabs(wanted))) - 5);
-    return std::fabs(found - wanted) <= lastDigit / 2;
-}
-
 // Whether the value solved into field `which` makes a solid of the fields: a finite size that is
 // not negative and that, with the other fields, gives the Volume field back as the window shows
 // it. The Volume itself is checked by the first two alone.
@@ -111,13 +99,17 @@ SolveMessage Solve(std::string_view name, Integer which, std::array<double, kFie
     const auto blank = static_cast<std::size_t>(which);
     const double given = v[blank];
     SolveMessage message = RunSolver(name, which, v);
-    // A size of 0 (a triangular prism, a wedge without a top edge, a cylinder of no length)
-    // comes out a hair either side of 0 from the rounding of the shown volume: below it, 0
-    // itself is the solution when it gives the Volume back. A volume has nothing to give back.
-    if (message.empty() && v[blank] < 0 && which != solid->fields - 1)
+    if (message.empty() && !IsSolution(*solid, which, v)) {
+        // A size of 0 (a triangular prism, a wedge without a top edge, a cylinder of no
+        // length, a barrel with a radius of 0) comes out a hair either side of 0 from the
+        // rounding of the shown volume, below it or, as the root of an absolute value, above
+        // it: 0 itself is the solution when it gives the Volume back. A volume has nothing to give back, and
+        // an infinity or a value that is no number is no hair from anything.
+        const bool nearZero = std::isfinite(v[blank]) && which != solid->fields - 1;
         v[blank] = 0;
-    if (message.empty() && !IsSolution(*solid, which, v))
-        message = NoSolutionMessage(name, which, v);
+        if (!nearZero || !IsSolution(*solid, which, v))
+            message = NoSolutionMessage(name, which, v);
+    }
     if (!message.empty())
         v[blank] = given;
     return message;

@@ -276,6 +276,11 @@ void ShapeSolversTest::cases_data() {
         << "";
     QTest::newRow("pyramid base of a full pyramid")
         << "Pyramid" << 1 << QList<double>{0, 0, 0.7, 0.7} << QList<double>{0, 3, 0.7, 0.7} << "";
+    // A volume that reads differently from the full pyramid's ("1.00001", not "1") has a top,
+    // however small: 0 would not give that volume back.
+    QTest::newRow("pyramid top of a volume a hair above the full pyramid's")
+        << "Pyramid" << 0 << QList<double>{0, 3, 1, 1.000009}
+        << QList<double>{2.4299562609616e-10, 3, 1, 1.000009} << "";
     QTest::newRow("pyramid volume below the full pyramid's")
         << "Pyramid" << 0 << QList<double>{0, 3, 1, 0.9} << QList<double>{0, 3, 1, 0.9} << noValue;
     QTest::newRow("pyramid negative volume")

@@ -295,6 +295,8 @@ void SolveRoundTripTest::typedSolidsAreSolved_data() {
     QTest::addColumn<int>("zero");   // the dimension that is 0, or -1
     for (const solids::SolidKind& kind : solids::kSolids)
         QTest::newRow(kind.name) << kind.name << -1;
+    QTest::newRow("barrel with radius 1 of 0") << "Barrel" << 0;
+    QTest::newRow("barrel with radius 2 of 0") << "Barrel" << 1;
     QTest::newRow("full cone") << "Cone" << 1;
     QTest::newRow("upturned full cone") << "Cone" << 0;
     QTest::newRow("sphere as a double-ended cylinder") << "Hemispherical Ended Cylinder" << 1;
