@@ -103,8 +103,8 @@ SolveMessage Solve(std::string_view name, Integer which, std::array<double, kFie
         // A size of 0 (a triangular prism, a wedge without a top edge, a cylinder of no
         // length, a barrel with a radius of 0) comes out a hair either side of 0 from the
         // rounding of the shown volume, below it or, as the root of an absolute value, above
-        // it: 0 itself is the solution when it gives the Volume back. A volume has nothing to give back, and
-        // an infinity or a value that is no number is no hair from anything.
+        // it: 0 itself is the solution when it gives the Volume back. A volume has nothing to
+        // give back, and an infinity or a value that is no number is no hair from anything.
         const bool nearZero = std::isfinite(v[blank]) && which != solid->fields - 1;
         v[blank] = 0;
         if (!nearZero || !IsSolution(*solid, which, v))

@@ -344,10 +344,12 @@ void SolveRoundTripTest::typedSolidsAreSolved() {
             fields[static_cast<std::size_t>(i)] = 0;
             const std::string message = solids::Solve(name, i, fields);
             QStringList shown;
-            for (int j = 0; j < n; ++j)
-                shown << QString::fromStdString(j == i ? std::string() : Str(typed[static_cast<std::size_t>(j)]));
-            QVERIFY2(message.empty(),
-                     qPrintable(QString("[%1]: %2").arg(shown.join(", "), QString::fromStdString(message))));
+            for (int j = 0; j < n; ++j) {
+                const double value = typed[static_cast<std::size_t>(j)];
+                shown << (j == i ? QString() : QString::fromStdString(Str(value)));
+            }
+            QVERIFY2(message.empty(), qPrintable(QString("[%1]: %2").arg(
+                                          shown.join(", "), QString::fromStdString(message))));
         }
     }
 }
