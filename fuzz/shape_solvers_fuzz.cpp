@@ -19,11 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         values[i] = Val(fields[i]);
     const std::array<double, solids::kFieldCount> before = values;
 
-    solids::Solve(solid.name, which, values);
+    const solids::SolveMessage message = solids::Solve(solid.name, which, values);
     // Only the blank field is written.
     for (std::size_t i = 0; i < values.size(); ++i)
         if (static_cast<Integer>(i) != which)
             FUZZ_CHECK(values[i] == before[i]);
+    // And only with a size: a finite value that is not negative, or none at all and a message.
+    const double blank = values[static_cast<std::size_t>(which)];
+    const double given = before[static_cast<std::size_t>(which)];
+    if (message.empty())
+        FUZZ_CHECK(std::isfinite(blank) && blank >= 0);
+    else
+        FUZZ_CHECK(blank == given || (std::isnan(blank) && std::isnan(given)));
     // And written back into the entries as text.
     for (double v : values)
         FUZZ_CHECK(!Str(v).empty());

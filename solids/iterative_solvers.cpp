@@ -62,6 +62,17 @@ double SearchCylinderRadius(double capVolume, double low, double high, double le
 
 }  // namespace
 
+bool SameAsShown(double found, double wanted) {
+    if (Str(found) == Str(wanted))
+        return true;
+    if (!std::isfinite(found) || !std::isfinite(wanted))
+        return false;
+    if (wanted == 0)
+        return found == 0;
+    const double lastDigit = std::pow(10.0, std::floor(std::log10(Abs(wanted))) - 5);
+    return Abs(found - wanted) <= lastDigit / 2;
+}
+
 std::int64_t SearchEvaluations() {
     return evaluations;
 }
@@ -84,7 +95,7 @@ std::optional<double> FindPyramidArea(double area, double volume, double height)
     // The full pyramid: computed below, its other area would come out a hair above or below
     // zero from the rounding of the shown volume and of the square roots, and below zero is
     // no area at all.
-    if (Abs(area * height / 3 - volume) <= kShownVolumeTolerance * Abs(volume))
+    if (SameAsShown(area * height / 3, volume))
         return 0.0;
     const double q = 3 * volume / height;
     const double d = 4 * q - 3 * area;

@@ -18,10 +18,11 @@ inline constexpr int kMaxHalvings = 4096;
 // of the volume itself.
 inline constexpr double kVolumeTolerance = 1e-9;
 
-// The window shows a volume to six significant digits, half a unit of the last of which is up
-// to 5e-6 of it. A pyramid's volume that close to that of the full pyramid of the known area
-// and height is that full pyramid.
-inline constexpr double kShownVolumeTolerance = 1e-5;
+// Whether two volumes read the same in the window, which shows six significant digits: their
+// texts are equal, or they lie within half a unit of the last digit shown of the wanted one
+// (two values either side of a rounding boundary). A pyramid's volume that reads as that of the
+// full pyramid of the known area and height is that full pyramid.
+bool SameAsShown(double found, double wanted);
 
 // How many volumes the searches have evaluated since the program started, one per halving: the
 // measure of a search's work, which unlike its time does not depend on how busy the machine is.

@@ -2,6 +2,8 @@
 // and the solid's fields by reference, in the order the window shows them, and writes the blank
 // one from the others. Only the branch for `which` runs; a `which` beyond the solid's fields
 // does nothing. A solver that finds no value leaves the blank field as it is (0) unless noted.
+// The solvers write what their formulas give; whether that is a solution of the fields, and
+// what the user is told when it is not, Solve (solid_table.h) decides.
 //
 // The expressions are evaluated exactly as written, with this circle constant and the doubles
 // derived from it, so that every result is the same double on every machine (the build turns

@@ -1,5 +1,9 @@
 #include "solids/solid_table.h"
 
+#include <cmath>
+
+#include "solids/iterative_solvers.h"
+
 namespace solids {
 
 const std::array<SolidKind, kSolidCount> kSolids = {{
@@ -27,7 +31,11 @@ const SolidKind* FindSolid(std::string_view name) {
     return nullptr;
 }
 
-SolveMessage Solve(std::string_view name, Integer which, std::array<double, kFieldCount>& v) {
+namespace {
+
+// The solver of the named solid as its formulas stand, whatever they give.
+SolveMessage RunSolver(std::string_view name, Integer which,
+                       std::array<double, kFieldCount>& v) {
     if (name == "Barrel") return CalcBarrel(which, v[0], v[1], v[2], v[3]);
     if (name == "Cone") return CalcCone(which, v[0], v[1], v[2], v[3]);
     if (name == "Cube") return CalcCube(which, v[0], v[1]);
@@ -46,6 +54,65 @@ SolveMessage Solve(std::string_view name, Integer which, std::array<double, kFie
     if (name == "Trapezoid") return CalcTrapezoid(which, v[0], v[1], v[2], v[3], v[4]);
     if (name == "Wedge") return CalcWedge(which, v[0], v[1], v[2], v[3], v[4]);
     return {};
+}
+
+// Whether the value solved into field `which` makes a solid of the fields: a finite size that is
+// not negative and that, with the other fields, gives the Volume field back as the window shows
+// it. The Volume itself is checked by the first two alone.
+bool IsSolution(const SolidKind& solid, Integer which, const std::array<double, kFieldCount>& v) {
+    const double solved = v[static_cast<std::size_t>(which)];
+    if (!std::isfinite(solved) || !(solved >= 0))
+        return false;
+    const Integer volumeField = solid.fields - 1;
+    if (which == volumeField)
+        return true;
+    std::array<double, kFieldCount> check = v;
+    const auto volume = static_cast<std::size_t>(volumeField);
+    check[volume] = 0;
+    return RunSolver(solid.name, volumeField, check).empty() &&
+           SameAsShown(check[volume], v[volume]);
+}
+
+// What the user is told when the fields admit no solid: the solid's own message where it has
+// one for the case.
+SolveMessage NoSolutionMessage(std::string_view name, Integer which,
+                               const std::array<double, kFieldCount>& v) {
+    if (name == "Hemispherical Ended Cylinder" || name == "Single Ended Hemispherical Cylinder")
+        return kImproperInputMessage;
+    if (name == "Hollow Cylinder") {
+        if (which == 0)
+            return kInnerRadiusMessage;
+        // A typed outer radius of 0 (the solver compares only other outer radii, since the
+        // blank outer radius reads 0 too).
+        if (which != 1 && v[0] > v[1])
+            return kInnerGreaterMessage;
+    }
+    return kNoValueMessage;
+}
+
+}  // namespace
+
+SolveMessage Solve(std::string_view name, Integer which, std::array<double, kFieldCount>& v) {
+    const SolidKind* solid = FindSolid(name);
+    if (!solid || which < 0 || which >= solid->fields)
+        return {};
+    const auto blank = static_cast<std::size_t>(which);
+    const double given = v[blank];
+    SolveMessage message = RunSolver(name, which, v);
+    if (message.empty() && !IsSolution(*solid, which, v)) {
+        // A size of 0 (a triangular prism, a wedge without a top edge, a cylinder of no
+        // length, a barrel with a radius of 0) comes out a hair either side of 0 from the
+        // rounding of the shown volume, below it or, as the root of an absolute value, above
+        // it: 0 itself is the solution when it gives the Volume back. A volume has nothing to
+        // give back, and an infinity or a value that is no number is no hair from anything.
+        const bool nearZero = std::isfinite(v[blank]) && which != solid->fields - 1;
+        v[blank] = 0;
+        if (!nearZero || !IsSolution(*solid, which, v))
+            message = NoSolutionMessage(name, which, v);
+    }
+    if (!message.empty())
+        v[blank] = given;
+    return message;
 }
 
 }  // namespace solids

@@ -25,8 +25,11 @@ extern const std::array<SolidKind, kSolidCount> kSolids;
 // The solid of that name, or nothing for a name that is none of them.
 const SolidKind* FindSolid(std::string_view name);
 
-// Runs the named solid's solver on the first fields of `values`, `which` being the blank one.
-// A name that is no solid's changes nothing.
+// Runs the named solid's solver on the first fields of `values`, `which` being the blank one,
+// and keeps its value only when it is a solution: finite, not negative, and giving the Volume
+// back to the digits the window shows. Otherwise the blank field keeps the value it had and the
+// result says why: the solver's own message, or the solid's message for fields that admit no
+// solid. A name that is no solid's, or a blank field beyond the solid's, changes nothing.
 SolveMessage Solve(std::string_view name, Integer which,
                    std::array<double, kFieldCount>& values);
 

@@ -70,7 +70,8 @@ VolumeCalculator::VolumeCalculator() {
 void VolumeCalculator::PopupSolid_Change(PopupMenu& item) { SetShape(item.Text()); }
 
 // Calculate: exactly one shown entry must be empty; its solid's solver fills it, and every
-// entry is written back as the number it was read as.
+// entry is written back as the number it was read as. When the fields admit no solid the
+// solver's message is shown and the blank entry stays empty.
 void VolumeCalculator::PushButton1_Action(PushButton&) {
     std::array<double, solids::kFieldCount> values{};
     int blanks = 0;
@@ -97,7 +98,8 @@ void VolumeCalculator::PushButton1_Action(PushButton&) {
     if (!message.empty())
         MsgBox(message);
     for (Integer i = 0; i < solids::kFieldCount; ++i)
-        EditEntry(i).SetText(Str(values[static_cast<std::size_t>(i)]));
+        if (message.empty() || i != which)
+            EditEntry(i).SetText(Str(values[static_cast<std::size_t>(i)]));
 }
 
 void VolumeCalculator::Event_Open() {

@@ -1110,7 +1110,8 @@ void RobustnessTest::SolidsRound() {
 }
 
 // Calculate either refuses with one of its two messages and changes nothing, or writes every
-// field back as a number, after at most one message of a solver.
+// field back as a number, after at most one message of a solver; after a solver's message the
+// blank field stays blank.
 void RobustnessTest::SolidsPress(VolumeCalculator& window) {
     VolumeCalculator* w = &window;
     const std::string where = "Solids";
@@ -1147,8 +1148,14 @@ void RobustnessTest::SolidsPress(VolumeCalculator& window) {
                       (shown.size() > 1 ? " and more" : "") + inputs);
     for (Integer i = 0; i < solids::kFieldCount; ++i) {
         const std::string now = w->EditEntry(i).Text();
-        MONKEY_VERIFY(Result(now),
-                      where + ": field " + Str(i) + " shows " + Shown(now) + inputs);
+        const bool wasBlank =
+            w->EditEntry(i).Visible() && before[static_cast<std::size_t>(i)].empty();
+        if (wasBlank && !shown.empty())
+            MONKEY_VERIFY(now.empty(), where + ": no solution, yet the blank field " + Str(i) +
+                                           " shows " + Shown(now) + inputs);
+        else
+            MONKEY_VERIFY(Result(now),
+                          where + ": field " + Str(i) + " shows " + Shown(now) + inputs);
     }
 }
 

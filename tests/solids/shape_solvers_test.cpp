@@ -18,7 +18,6 @@ using Values = std::array<double, kFieldCount>;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 Values ToValues(const QList<double>& list) {
@@ -150,12 +149,100 @@ void ShapeSolversTest::cases_data() {
     const QString innerRadius = solids::kInnerRadiusMessage;
     const QString noValue = solids::kNoValueMessage;
 
-    // The absolute value under the root gives a radius even where no barrel has one.
-    QTest::newRow("barrel radius 1 from too small a volume")
-        << "Barrel" << 0 << QList<double>{0, 2, 1, 1}
-        << QList<double>{std::sqrt(std::fabs((3 / 3.141592654 - 4) / 2)), 2, 1, 1} << "";
-    QTest::newRow("cone radius without a root is left at 0, silently")
-        << "Cone" << 0 << QList<double>{0, 1, 1, 0} << QList<double>{0, 1, 1, 0} << "";
+    const QString improper = solids::kImproperInputMessage;
+
+    // Fields that no solid of the kind fits: the formula's value (in brackets) would be no
+    // solution, so the blank field keeps its 0 and the message says so.
+    // The root of an absolute value: radius 1.23391 would hold 7.38, not 1.
+    QTest::newRow("barrel radius 1 from too small a volume [1.23391]")
+        << "Barrel" << 0 << QList<double>{0, 2, 1, 1} << QList<double>{0, 2, 1, 1} << noValue;
+    QTest::newRow("barrel radius 2 from too small a volume [2.65431]")
+        << "Barrel" << 1 << QList<double>{2, 0, 1, 1} << QList<double>{2, 0, 1, 1} << noValue;
+    // Formerly left at 0 without a word, which read as the answer.
+    QTest::newRow("cone radius without a root")
+        << "Cone" << 0 << QList<double>{0, 1, 1, 0} << QList<double>{0, 1, 1, 0} << noValue;
+    QTest::newRow("cone radius 2 of a volume below the full cone's [0]")
+        << "Cone" << 1 << QList<double>{1, 0, 3, 1} << QList<double>{1, 0, 3, 1} << noValue;
+    QTest::newRow("cone height of a negative volume [-0.31831]")
+        << "Cone" << 2 << QList<double>{1, 1, 0, -1} << QList<double>{1, 1, 0, -1} << noValue;
+    QTest::newRow("hemispherical ended cylinder length [-1.01502]")
+        << "Hemispherical Ended Cylinder" << 1 << QList<double>{1, 0, 1}
+        << QList<double>{1, 0, 1} << improper;
+    QTest::newRow("hemispherical ended cylinder length, radius 0 [inf]")
+        << "Hemispherical Ended Cylinder" << 1 << QList<double>{0, 0, 1}
+        << QList<double>{0, 0, 1} << improper;
+    QTest::newRow("single ended cylinder length [-0.348361]")
+        << "Single Ended Hemispherical Cylinder" << 1 << QList<double>{1, 0, 1}
+        << QList<double>{1, 0, 1} << improper;
+    QTest::newRow("toroid thicker than its diameter [-22.2066]")
+        << "Toroid" << 2 << QList<double>{2, 3, 0} << QList<double>{2, 3, 0} << noValue;
+    QTest::newRow("toroid diameter of thickness 0 [inf]")
+        << "Toroid" << 0 << QList<double>{0, 0, 1} << QList<double>{0, 0, 1} << noValue;
+    QTest::newRow("hollow cylinder of outer radius 0 [-3.14159]")
+        << "Hollow Cylinder" << 3 << QList<double>{1, 0, 1, 0} << QList<double>{1, 0, 1, 0}
+        << innerGreater;
+    QTest::newRow("hollow cylinder length, outer radius 0 [-1]")
+        << "Hollow Cylinder" << 2 << QList<double>{1, 0, 0, 3.141592654}
+        << QList<double>{1, 0, 0, 3.141592654} << innerGreater;
+    QTest::newRow("hollow cylinder length, radii equal [inf]")
+        << "Hollow Cylinder" << 2 << QList<double>{1, 1, 0, 1} << QList<double>{1, 1, 0, 1}
+        << noValue;
+    QTest::newRow("trapezoid base 1 [-2.66667]")
+        << "Trapezoid" << 0 << QList<double>{0, 4, 3, 5, 10} << QList<double>{0, 4, 3, 5, 10}
+        << noValue;
+    QTest::newRow("trapezoid base 2 [-0.666667]")
+        << "Trapezoid" << 1 << QList<double>{2, 0, 3, 5, 10} << QList<double>{2, 0, 3, 5, 10}
+        << noValue;
+    QTest::newRow("trapezoid height, bases 0 [inf]")
+        << "Trapezoid" << 2 << QList<double>{0, 0, 0, 5, 10} << QList<double>{0, 0, 0, 5, 10}
+        << noValue;
+    QTest::newRow("wedge base a [-4.5]")
+        << "Wedge" << 1 << QList<double>{3, 0, 2, 10, 1} << QList<double>{3, 0, 2, 10, 1}
+        << noValue;
+    QTest::newRow("wedge length c [-7]")
+        << "Wedge" << 3 << QList<double>{3, 4, 2, 0, 1} << QList<double>{3, 4, 2, 0, 1}
+        << noValue;
+    QTest::newRow("wedge height, base b 0 [inf]")
+        << "Wedge" << 0 << QList<double>{0, 4, 0, 1, 9} << QList<double>{0, 4, 0, 1, 9}
+        << noValue;
+    QTest::newRow("wedge base b, bases 0 [nan]")
+        << "Wedge" << 2 << QList<double>{3, 0, 0, 0, 0} << QList<double>{3, 0, 0, 0, 0}
+        << noValue;
+    QTest::newRow("ellipsoid major axis, minor axis 0 [inf]")
+        << "Ellipsoid" << 0 << QList<double>{0, 0, 2, 1} << QList<double>{0, 0, 2, 1} << noValue;
+    QTest::newRow("ellipsoid vertical axis, all 0 [nan]")
+        << "Ellipsoid" << 2 << QList<double>{0, 0, 0, 0} << QList<double>{0, 0, 0, 0} << noValue;
+    QTest::newRow("elliptical tank minor axis, height 0 [inf]")
+        << "Elliptical Tank" << 1 << QList<double>{2, 0, 0, 1} << QList<double>{2, 0, 0, 1}
+        << noValue;
+    QTest::newRow("elliptical tank height, axes 0 [nan]")
+        << "Elliptical Tank" << 2 << QList<double>{0, 0, 0, 0} << QList<double>{0, 0, 0, 0}
+        << noValue;
+    QTest::newRow("box height, length 0 [inf]")
+        << "Rectangular Box" << 2 << QList<double>{0, 3, 0, 6} << QList<double>{0, 3, 0, 6}
+        << noValue;
+    QTest::newRow("cylinder radius of a negative volume [nan]")
+        << "Cylinder" << 0 << QList<double>{0, 1, -1} << QList<double>{0, 1, -1} << noValue;
+    QTest::newRow("cube side of a negative volume [nan]")
+        << "Cube" << 0 << QList<double>{0, -8} << QList<double>{0, -8} << noValue;
+    QTest::newRow("sphere radius of a negative volume [nan]")
+        << "Sphere" << 0 << QList<double>{0, -1} << QList<double>{0, -1} << noValue;
+    QTest::newRow("pyramid height of areas 0 [inf]")
+        << "Pyramid" << 2 << QList<double>{0, 0, 0, 1} << QList<double>{0, 0, 0, 1} << noValue;
+    // A triangular prism whose Volume is typed as shown: its base 1 comes out a hair below 0,
+    // and 0 gives the Volume back to the digits shown ("30"); one digit further off it does not.
+    QTest::newRow("trapezoid base 1 of a triangular prism [-1.33e-06]")
+        << "Trapezoid" << 0 << QList<double>{0, 4, 3, 5, 29.99999}
+        << QList<double>{0, 4, 3, 5, 29.99999} << "";
+    QTest::newRow("trapezoid base 1 just below a triangular prism [-1.33e-05]")
+        << "Trapezoid" << 0 << QList<double>{0, 4, 3, 5, 29.9999}
+        << QList<double>{0, 4, 3, 5, 29.9999} << noValue;
+    // A typed negative dimension is read as it is: a solution is still a solution.
+    QTest::newRow("box length with a negative width")
+        << "Rectangular Box" << 0 << QList<double>{0, -1, 1, -2} << QList<double>{2, -1, 1, -2}
+        << "";
+    QTest::newRow("cone height of no volume")
+        << "Cone" << 2 << QList<double>{1, 1, 0, 0} << QList<double>{1, 1, 0, 0} << "";
     QTest::newRow("cone with the other radius 0 is a full cone")
         << "Cone" << 0 << QList<double>{0, 0, 3, 12.566370616}
         << QList<double>{2, 0, 3, 12.566370616} << "";
@@ -174,12 +261,12 @@ void ShapeSolversTest::cases_data() {
     QTest::newRow("hollow cylinder inner radius from too large a volume")
         << "Hollow Cylinder" << 0 << QList<double>{0, 1, 1, 4} << QList<double>{0, 1, 1, 4}
         << innerRadius;
-    QTest::newRow("box with width 0 divides by zero")
-        << "Rectangular Box" << 0 << QList<double>{0, 0, 1, 1} << QList<double>{kInf, 0, 1, 1}
-        << "";
-    QTest::newRow("trapezoid base 1 with height 0 is not a number")
-        << "Trapezoid" << 0 << QList<double>{0, 4, 0, 5, 45} << QList<double>{kNaN, 4, 0, 5, 45}
-        << "";
+    QTest::newRow("box with width 0 divides by zero [inf]")
+        << "Rectangular Box" << 0 << QList<double>{0, 0, 1, 1} << QList<double>{0, 0, 1, 1}
+        << noValue;
+    QTest::newRow("trapezoid base 1 with height 0 is not a number [nan]")
+        << "Trapezoid" << 0 << QList<double>{0, 4, 0, 5, 45} << QList<double>{0, 4, 0, 5, 45}
+        << noValue;
     QTest::newRow("flat trapezoid holds nothing")
         << "Trapezoid" << 4 << QList<double>{2, 4, 0, 5, 0} << QList<double>{2, 4, 0, 5, 0} << "";
     QTest::newRow("pyramid top of a full pyramid")
@@ -189,6 +276,11 @@ void ShapeSolversTest::cases_data() {
         << "";
     QTest::newRow("pyramid base of a full pyramid")
         << "Pyramid" << 1 << QList<double>{0, 0, 0.7, 0.7} << QList<double>{0, 3, 0.7, 0.7} << "";
+    // A volume that reads differently from the full pyramid's ("1.00001", not "1") has a top,
+    // however small: 0 would not give that volume back.
+    QTest::newRow("pyramid top of a volume a hair above the full pyramid's")
+        << "Pyramid" << 0 << QList<double>{0, 3, 1, 1.000009}
+        << QList<double>{2.4299562609616e-10, 3, 1, 1.000009} << "";
     QTest::newRow("pyramid volume below the full pyramid's")
         << "Pyramid" << 0 << QList<double>{0, 3, 1, 0.9} << QList<double>{0, 3, 1, 0.9} << noValue;
     QTest::newRow("pyramid negative volume")
@@ -204,12 +296,13 @@ void ShapeSolversTest::cases_data() {
     QTest::newRow("double-ended radius, negative length")
         << "Hemispherical Ended Cylinder" << 0 << QList<double>{0, -1, 10}
         << QList<double>{0, -1, 10} << solids::kImproperInputMessage;
-    QTest::newRow("single-ended radius, negative volume marks -1")
+    // The search's -1 is no radius: the field keeps its 0.
+    QTest::newRow("single-ended radius, negative volume")
         << "Single Ended Hemispherical Cylinder" << 0 << QList<double>{0, 1, -10}
-        << QList<double>{-1, 1, -10} << solids::kImproperInputMessage;
-    QTest::newRow("single-ended radius beyond the search's range marks -1")
+        << QList<double>{0, 1, -10} << solids::kImproperInputMessage;
+    QTest::newRow("single-ended radius beyond the search's range")
         << "Single Ended Hemispherical Cylinder" << 0 << QList<double>{0, 1, 1e40}
-        << QList<double>{-1, 1, 1e40} << solids::kImproperInputMessage;
+        << QList<double>{0, 1, 1e40} << solids::kImproperInputMessage;
     QTest::newRow("toroid volume larger than the diameter allows")
         << "Toroid" << 1 << QList<double>{10, 0, 1000} << QList<double>{10, 0, 1000} << noValue;
     QTest::newRow("toroid negative volume")

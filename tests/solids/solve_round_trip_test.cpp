@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "solids/solid_table.h"
 #include "solids/volume_calculator.h"
 #include "tests/support/gui.h"
 #include "tests/support/test_app.h"
@@ -92,6 +94,8 @@ private slots:
     void eachSizeSolvedBack();
     void refusedAndAcceptedInputs_data();
     void refusedAndAcceptedInputs();
+    void typedSolidsAreSolved_data();
+    void typedSolidsAreSolved();
 
 private:
     VolumeCalculator& W() const { return VolumeCalculator::instance(); }
@@ -139,7 +143,7 @@ void SolveRoundTripTest::RoundTrip(const QString& solid, const Sizes& sizes, con
     // greater than its outer one.
     if (solid == "Hollow Cylinder" && sizes[0] > sizes[1]) {
         QCOMPARE(Messages(), QStringList{kInnerGreater});
-        QCOMPARE(Text(n - 1), QString("0"));
+        QCOMPARE(Text(n - 1), QString());
         return;
     }
     QVERIFY2(app_->messages.empty(), qPrintable(what + ": " + Messages().join(" / ")));
@@ -245,15 +249,15 @@ void SolveRoundTripTest::refusedAndAcceptedInputs_data() {
     // The largest toroid of diameter 10 holds pi^2 10^3 / 27 = 365.541, at thickness 20/3.
     QTest::newRow("toroid 1% over the largest volume")
         << "Toroid" << QStringList{"10", "", "369.196"} << 1 << "Unable to calculate the value."
-        << "0";
+        << "";
     QTest::newRow("toroid 1% under the largest volume")
         << "Toroid" << QStringList{"10", "", "361.885"} << 1 << "" << "6.27395";
     QTest::newRow("single-ended cylinder, length -1")
         << "Single Ended Hemispherical Cylinder" << QStringList{"", "-1", "10"} << 0
-        << "Improper input values" << "-1";
+        << "Improper input values" << "";
     QTest::newRow("double-ended cylinder, length -1")
         << "Hemispherical Ended Cylinder" << QStringList{"", "-1", "10"} << 0
-        << "Improper input values" << "0";
+        << "Improper input values" << "";
     // Length 0 is a hemisphere: (10 / (2 pi / 3))^(1/3).
     QTest::newRow("single-ended cylinder, length 0")
         << "Single Ended Hemispherical Cylinder" << QStringList{"", "0", "10"} << 0 << ""
@@ -279,6 +283,75 @@ void SolveRoundTripTest::refusedAndAcceptedInputs() {
     Calculate();
     QCOMPARE(Messages(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(Text(blank), answer);
+}
+
+// Many more solids than the window can be driven through: the fields as a user types them (six
+// digits) and the Volume as the window shows it, every dimension left blank in turn. Each is a
+// real solid, so each blank must be solved without a message. Besides random sizes, the solids
+// with a dimension of 0 that are still solids: the value solved for that 0 comes out a hair
+// either side of it from the rounding of the shown volume.
+void SolveRoundTripTest::typedSolidsAreSolved_data() {
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<int>("zero");   // the dimension that is 0, or -1
+    for (const solids::SolidKind& kind : solids::kSolids)
+        QTest::newRow(kind.name) << kind.name << -1;
+    QTest::newRow("barrel with radius 1 of 0") << "Barrel" << 0;
+    QTest::newRow("barrel with radius 2 of 0") << "Barrel" << 1;
+    QTest::newRow("full cone") << "Cone" << 1;
+    QTest::newRow("upturned full cone") << "Cone" << 0;
+    QTest::newRow("sphere as a double-ended cylinder") << "Hemispherical Ended Cylinder" << 1;
+    QTest::newRow("hemisphere as a single-ended cylinder")
+        << "Single Ended Hemispherical Cylinder" << 1;
+    QTest::newRow("full pyramid") << "Pyramid" << 0;
+    QTest::newRow("upturned full pyramid") << "Pyramid" << 1;
+    QTest::newRow("triangular prism, base 1 of 0") << "Trapezoid" << 0;
+    QTest::newRow("triangular prism, base 2 of 0") << "Trapezoid" << 1;
+    QTest::newRow("wedge of no base a") << "Wedge" << 1;
+    QTest::newRow("wedge of no top edge") << "Wedge" << 3;
+}
+
+void SolveRoundTripTest::typedSolidsAreSolved() {
+    QFETCH(QString, solid);
+    QFETCH(int, zero);
+    const std::string name = solid.toStdString();
+    const solids::SolidKind* kind = solids::FindSolid(name);
+    QVERIFY(kind);
+    const int n = kind->fields;
+    std::mt19937_64 random(20261215);
+    const auto uniform = [&random](double low, double high) {
+        return low + (high - low) * (static_cast<double>(random() >> 11) * 0x1p-53);
+    };
+    for (int trial = 0; trial < 2000; ++trial) {
+        // Sizes within a factor of 100 of each other, solids from 1e-3 to 1e3.
+        const double centre = std::pow(10.0, uniform(-3, 3));
+        std::array<double, solids::kFieldCount> typed{};
+        for (int i = 0; i < n - 1; ++i) {
+            const bool area = solid == "Pyramid" && i < 2;
+            const double size = centre * std::pow(10.0, uniform(-1, 1));
+            typed[static_cast<std::size_t>(i)] = Rounded(area ? size * size : size);
+        }
+        if (solid == "Hollow Cylinder")   // inside the outer radius
+            typed[0] = Rounded(typed[1] * uniform(0.1, 0.99));
+        if (solid == "Toroid")   // the thinner of the two thicknesses of a volume
+            typed[1] = Rounded(typed[0] * uniform(0.05, 0.6));
+        if (zero >= 0)
+            typed[static_cast<std::size_t>(zero)] = 0;
+        const auto volume = static_cast<std::size_t>(n - 1);
+        QCOMPARE(solids::Solve(name, n - 1, typed), std::string());
+        typed[volume] = Val(Str(typed[volume]));
+        for (int i = 0; i < n - 1; ++i) {
+            std::array<double, solids::kFieldCount> fields = typed;
+            fields[static_cast<std::size_t>(i)] = 0;
+            const std::string message = solids::Solve(name, i, fields);
+            QStringList shown;
+            for (int j = 0; j < n; ++j) {
+                const double value = typed[static_cast<std::size_t>(j)];
+                shown << (j == i ? QString() : QString::fromStdString(Str(value)));
+            }
+            QVERIFY2(message.empty(), qPrintable(QString("[%1]: %2").arg(
+                                          shown.join(", "), QString::fromStdString(message))));
+        }
+    }
 }
 
 QTEST_MAIN(SolveRoundTripTest)

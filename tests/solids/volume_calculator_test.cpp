@@ -37,6 +37,8 @@ private slots:
     void blankCountMessages_data();
     void blankCountMessages();
     void solverMessageThenWriteBack();
+    void noSolutionLeavesTheBlankEmpty_data();
+    void noSolutionLeavesTheBlankEmpty();
     void reopenedWindowStartsAfresh();
 
 private:
@@ -221,7 +223,7 @@ void VolumeCalculatorTest::solverMessageThenWriteBack() {
     QCOMPARE(app_->messages.front(),
              std::string("The inner radius cannot be greater than the outer radius."));
     QCOMPARE(EntryText(1), QString("2"));
-    QCOMPARE(EntryText(3), QString("0"));
+    QCOMPARE(EntryText(3), QString());
 
     app_->messages.clear();
     STEP(Choose("Single Ended Hemispherical Cylinder"));
@@ -231,7 +233,82 @@ void VolumeCalculatorTest::solverMessageThenWriteBack() {
     PressCalculate();
     QCOMPARE(app_->messages.size(), std::size_t{1});
     QCOMPARE(app_->messages.front(), std::string("Improper input values"));
-    QCOMPARE(EntryText(0), QString("-1"));
+    QCOMPARE(EntryText(0), QString());
+    QCOMPARE(EntryText(1), QString("-1e+09"));
+}
+
+// Fields that no solid fits: the message, and the blank field stays blank (what the formula
+// would have written is in brackets); the typed fields come back as numbers as always.
+void VolumeCalculatorTest::noSolutionLeavesTheBlankEmpty_data() {
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("shown");
+    const QString noValue = "Unable to calculate the value.";
+    const QString improper = "Improper input values";
+    QTest::newRow("barrel radius 1, root of an absolute value [1.23391]")
+        << "Barrel" << QStringList{"", "2", "1", "1.0"} << noValue
+        << QStringList{"", "2", "1", "1", "0", "0", "0", "0"};
+    QTest::newRow("cone radius 2 below the full cone [0]")
+        << "Cone" << QStringList{"1", "", "3", "1"} << noValue
+        << QStringList{"1", "", "3", "1", "0", "0", "0", "0"};
+    QTest::newRow("hemispherical ended cylinder length [-1.01502]")
+        << "Hemispherical Ended Cylinder" << QStringList{"1", "", "1"} << improper
+        << QStringList{"1", "", "1", "0", "0", "0", "0", "0"};
+    QTest::newRow("single ended cylinder radius [-1]")
+        << "Single Ended Hemispherical Cylinder" << QStringList{"", "1", "-10"} << improper
+        << QStringList{"", "1", "-10", "0", "0", "0", "0", "0"};
+    QTest::newRow("toroid thicker than its diameter [-22.2066]")
+        << "Toroid" << QStringList{"2", "3", ""} << noValue
+        << QStringList{"2", "3", "", "0", "0", "0", "0", "0"};
+    QTest::newRow("hollow cylinder of outer radius 0 [-3.14159]")
+        << "Hollow Cylinder" << QStringList{"1", "0", "1", ""}
+        << "The inner radius cannot be greater than the outer radius."
+        << QStringList{"1", "0", "1", "", "0", "0", "0", "0"};
+    QTest::newRow("box with width 0 [inf]")
+        << "Rectangular Box" << QStringList{"", "0", "1", "1"} << noValue
+        << QStringList{"", "0", "1", "1", "0", "0", "0", "0"};
+    QTest::newRow("ellipsoid with minor axis 0 [inf]")
+        << "Ellipsoid" << QStringList{"", "0", "2", "1"} << noValue
+        << QStringList{"", "0", "2", "1", "0", "0", "0", "0"};
+    QTest::newRow("elliptical tank with nothing [nan]")
+        << "Elliptical Tank" << QStringList{"0", "0", "", "0"} << noValue
+        << QStringList{"0", "0", "", "0", "0", "0", "0", "0"};
+    QTest::newRow("trapezoid base 1 [-2.66667]")
+        << "Trapezoid" << QStringList{"", "4", "3", "5", "10"} << noValue
+        << QStringList{"", "4", "3", "5", "10", "0", "0", "0"};
+    QTest::newRow("trapezoid of height 0 [nan]")
+        << "Trapezoid" << QStringList{"", "4", "0", "5", "45"} << noValue
+        << QStringList{"", "4", "0", "5", "45", "0", "0", "0"};
+    QTest::newRow("wedge base a [-4.5]")
+        << "Wedge" << QStringList{"3", "", "2", "10", "1"} << noValue
+        << QStringList{"3", "", "2", "10", "1", "0", "0", "0"};
+    QTest::newRow("wedge length c [-7]")
+        << "Wedge" << QStringList{"3", "4", "2", "", "1"} << noValue
+        << QStringList{"3", "4", "2", "", "1", "0", "0", "0"};
+    QTest::newRow("pyramid top, no root gives the volume [0]")
+        << "Pyramid" << QStringList{"", "3", "1", "0.9"} << noValue
+        << QStringList{"", "3", "1", "0.9", "0", "0", "0", "0"};
+}
+
+void VolumeCalculatorTest::noSolutionLeavesTheBlankEmpty() {
+    QFETCH(QString, solid);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    QFETCH(QStringList, shown);
+    STEP(Choose(solid.toStdString()));
+    for (int i = 0; i < typed.size(); ++i)
+        STEP(Type(i, typed[i]));
+    PressCalculate();
+    QCOMPARE(app_->messages, std::vector<std::string>{message.toStdString()});
+    QStringList texts;
+    for (Integer i = 0; i < 8; ++i)
+        texts << EntryText(i);
+    QCOMPARE(texts, shown);
+    // What the user sees in the blank field, not only what the control holds.
+    const int blank = static_cast<int>(typed.indexOf(QString()));
+    QCOMPARE(gui_test::Edit(Solids().EditEntry(blank))->text(), QString());
+    QVERIFY(gui_test::Edit(Solids().EditEntry(blank))->isVisible());
 }
 
 void VolumeCalculatorTest::reopenedWindowStartsAfresh() {
