@@ -69,40 +69,40 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {3, "cuerda", "", 1 / 3930.4, 0},  // Puerto Rico cuerda
     {3, "darcy", "d", 1.01325e12, 0},
     {3, "dekare", "", 0.001, 0},
-    {3, "dessiatina", "", 1.0 / 10925, 0},  // Russian desyatina of 2400 square sazhen
+    {3, "dessiatina", "", 9.15332e-5, 0},  // Russian desyatina of 2400 square sazhen
     {3, "dhur", "", 1 / 16.929, 0},  // Nepalese dhur, a twentieth of the kattha
     {3, "dunum, dunham", "", 0.001, 0},  // metric dunam
     {3, "fall [Scots]", "", 1 / (38.44 * 0.9144 * 0.9144), 0},  // square of the Scots fall
     {3, "fall [English]", "", 1 / (270 * 270 * 0.0254 * 0.0254), 0},  // square of the English fall of 6 ells
     {3, "fanega", "", 1.0 / 6460, 0},  // Castilian fanega of land, 6460 square metres
     {3, "farthingdale", "", 4 / 4046.8564224, 0},  // quarter acre
-    {3, "hacienda", "", 1.0 / 89708000, 0},  // Mexican hacienda of 5 sitios de ganado mayor
+    {3, "hacienda", "", 1.11473e-8, 0},  // Mexican hacienda of 5 sitios de ganado mayor
     {3, "hectare", "ha", 0.0001, 0},
-    {3, "hide", "", 1 / 485622.770688, 0},
-    {3, "homestead", "", 1 / 647497.027584, 0},
-    {3, "hundred", "", 1 / 48562277.0688, 0},  // hundred of 100 hides of 120 acres
+    {3, "hide", "", 1 / (120 * 4046.8564224), 0},
+    {3, "homestead", "", 1 / (160 * 4046.8564224), 0},
+    {3, "hundred", "", 1 / (100 * 120 * 4046.8564224), 0},  // hundred of 100 hides of 120 acres
     {3, "jerib", "", 0.0005, 0},  // Iranian jerib of 2000 square metres
     {3, "jitro, joch, jutro", "", 1 / (1600 * 1.89648384 * 1.89648384), 0},  // Austrian joch of 1600 square klafter
     {3, "kappland", "", 1 / 154.26, 0},  // Swedish kappland of 154.26 square metres
     {3, "kattha [Nepal]", "", 1 / 338.57, 0},  // Nepalese kattha of 338.57 square metres
-    {3, "labor", "", 1 / (177.1 * 4046.8564224), 0},  // Texas labor of 1,000,000 square varas
-    {3, "legua", "", 1 / (4428.4 * 4046.8564224), 0},  // square Texas league of 25,000,000 square varas
-    {3, "manzana [Costa Rican]", "", 1 / 6987.5, 0},  // Costa Rican manzana of 10,000 square varas
+    {3, "labor", "", 1.39529e-6, 0},  // Texas labor of 1,000,000 square varas
+    {3, "legua", "", 3 * 3 / (25000000.0 * 100 * 100 * 0.0254 * 0.0254), 0},  // square Texas league of 25,000,000 square varas
+    {3, "manzana [Costa Rican]", "", 0.000143113, 0},  // Costa Rican manzana of 10,000 square varas
     {3, "manzana [Argentina]", "", 0.0001, 0},  // Argentine manzana of one hectare
     {3, "morgen", "morgen", 1.0 / 8565, 0},  // Cape (South African) morgen of 0.8565 ha
     {3, "mu", "", 0.0015, 0},  // Chinese mu of 1/15 hectare
     {3, "ngarn", "", 0.0025, 0},  // Thai ngan of 400 square metres
-    {3, "nook", "", 1 / 60702.846336, 0},
+    {3, "nook", "", 1 / (15 * 4046.8564224), 0},
     {3, "oxgang", "", 1 / (15 * 4046.8564224), 0},
     {3, "perch", "", 1 / (5.0292 * 5.0292), 0},  // square rod
     {3, "perche [Canada]", "", 443.296 * 443.296 / (18 * 18 * 144 * 144), 0},  // square of 18 French feet
     {3, "ping", "", 0.3025, 0},
     {3, "pyong", "", 0.3025, 0},  // Korean pyeong (tsubo)
     {3, "rai", "", 0.000625, 0},  // Thai rai
-    {3, "rood", "", 1 / 1011.7141056, 0},
+    {3, "rood", "", 4 / 4046.8564224, 0},
     {3, "section", "", 1 / (1609.344 * 1609.344), 0},
     {3, "shed", "", 1e52, 0},
-    {3, "sitio", "", 1.0 / 17556000, 0},  // Mexican sitio de ganado mayor of 25,000,000 square varas
+    {3, "sitio", "", 5.69606e-8, 0},  // Mexican sitio de ganado mayor of 25,000,000 square varas
     {3, "square", "", 1 / (0.3048 * 0.3048 * 100), 0},  // roofing square
     {3, "square angstrom", "", 1e20, 0},
     {3, "square astronomical unit", "", 1.0 / (149597870700.0 * 149597870700), 0},
@@ -156,7 +156,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {3, "square terameter", "", 1e-24, 0},
     {3, "square thou", "", 1 / (2.54e-5 * 2.54e-5), 0},
     {3, "square vara [California]", "", 1 / (33.372 * 33.372 * 0.0254 * 0.0254), 0},
-    {3, "square vara [Texas]", "", 3 * 3 / (0.0254 * 0.0254 * 10000), 0},
+    {3, "square vara [Texas]", "", 3 * 3 / (100 * 100 * 0.0254 * 0.0254), 0},
     {3, "square yard", "yd^2", 1 / (0.9144 * 0.9144), 0},
     {3, "square yard [survey]", "", 3937.0 * 3937 / (3600 * 3600), 0},
     {3, "square yoctometer", "", 1e48, 0},
@@ -168,8 +168,8 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {3, "tønde land", "", 1.0 / 5516, 0},  // Danish tonde land of 5516 square metres
     {3, "township", "ts", 1 / (36 * 1609.344 * 1609.344), 0},
     {3, "tsubo", "", 0.3025, 0},
-    {3, "tunnland", "", 1 / 4936.4, 0},  // Swedish tunnland of 56,000 square feet
-    {3, "virgate", "", 1 / 121405.692672, 0},
+    {3, "tunnland", "", 0.000202577, 0},  // Swedish tunnland of 56,000 square feet
+    {3, "virgate", "", 1 / (30 * 4046.8564224), 0},
     {4, "abafarad", "aF", 1e-9, 0},  // abfarad
     {4, "ampere second/volt", "", 1, 0},
     {4, "centifarad", "", 100, 0},
@@ -312,7 +312,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "dra [Russia]", "", 1 / 0.7112, 0},  // Russian arshin
     {12, "el [Dutch]", "", 1 / 0.694, 0},  // Amsterdam el of 69.4 cm
     {12, "ell [English]", "", 1 / (45 * 0.0254), 0},
-    {12, "ell [Scotland]", "", 1 / (37.2 * 0.0254), 0},  // Scots ell of 37 Scots inches
+    {12, "ell [Scotland]", "", 1.05834, 0},  // Scots ell of 37 Scots inches
     {12, "elle [Germany]", "", 1 / 0.6669, 0},  // Prussian elle of 66.69 cm
     {12, "elle [Vienna]", "", 1 / 0.7792, 0},  // Vienna elle of 77.92 cm
     {12, "em", "", 72.27 / (12 * 0.0254), 0},  // pica em of 12 printer points
@@ -322,7 +322,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "faden [Austria]", "", 1 / 1.8965, 0},  // Austrian klafter of 1.8965 m
     {12, "faden [Switzerland]", "", 1 / 1.8, 0},  // Swiss klafter of 6 feet of 30 cm
     {12, "fall [English]", "", 1 / (270 * 0.0254), 0},  // English fall of 6 ells
-    {12, "fall [Scotland]", "", 1 / (6.2 * 0.9144), 0},  // Scots fall of 6 Scots ells
+    {12, "fall [Scotland]", "", 0.176389, 0},  // Scots fall of 6 Scots ells
     {12, "fathom", "", 1 / 1.8288, 0},
     {12, "fathom [ancient]", "", 1 / 1.8288, 0},  // fathom of 6 feet
     {12, "faust [Hungary]", "", 1 / 0.105, 0},  // Hungarian fist of 10.5 cm
@@ -405,7 +405,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "megameter", "", 1e-6, 0},
     {12, "megaparsec", "", 3.24078e-23, 0},
     {12, "meile [Austria]", "", 1 / 7585.9, 0},  // Austrian post mile
-    {12, "meile [geographische]", "", 1 / 7420.43, 0},  // German geographic mile of 1/15 degree
+    {12, "meile [geographische]", "", 0.000134763, 0},  // German geographic mile of 1/15 degree
     {12, "meile [North Germany]", "", 1 / 7532.5, 0},  // Prussian meile of 24000 Prussian feet
     {12, "meter", "m", 1, 0},
     {12, "metric mile", "", 1.0 / 1500, 0},
@@ -433,8 +433,8 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "milha [Portuguese]", "", 1 / 2087.3, 0},  // Portuguese milha
     {12, "military pace", "", 1 / (30 * 0.0254), 0},  // U.S. Army quick-time step of 30 inches
     {12, "military pace [double time]", "", 1 / (36 * 0.0254), 0},  // double-time step of 36 inches
-    {12, "milla [Spanish]", "", 1 / 1392.5, 0},  // Castilian milla of 5000 pies
-    {12, "mille [French]", "", 1.0 / 1949, 0},  // mille of 1000 toises
+    {12, "milla [Spanish]", "", 0.000718133, 0},  // Castilian milla of 5000 pies
+    {12, "mille [French]", "", 0.000513084, 0},  // mille of 1000 toises
     {12, "milliare [Rome]", "", 1.0 / 1480, 0},  // Roman mile
     {12, "millimeter", "mm", 1000, 0},
     {12, "millimicron", "", 1e9, 0},
@@ -469,7 +469,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "pie [Argentina]", "", 3 / 0.866, 0},  // third of the Argentine vara
     {12, "pie [Italian]", "", 1 / 0.2978, 0},  // Italian piede of 29.78 cm
     {12, "pie [Spanish]", "", 3 / 0.8359, 0},  // third of the vara of Castile
-    {12, "pie [Texas]", "", 9 / 2.54, 0},  // third of the Texas vara
+    {12, "pie [Texas]", "", 9 / (100 * 0.0254), 0},  // third of the Texas vara
     {12, "pied de roi", "", 443.296 / 144, 0},
     {12, "pik", "", 1 / 0.71, 0},  // Turkish pik (arşın) of 71 cm
     {12, "pike [Greece]", "", 1 / 0.648, 0},  // Greek pik of 64.8 cm
@@ -477,14 +477,14 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "point [Britain, US]", "", 72.27 / 0.0254, 0},  // usual definition: printer's point of 0.013837 inch
     {12, "point [Didot]", "", 2659.57, 0},  // usual definition: Didot point of 0.376 mm
     {12, "point [TeX]", "", 72.27 / 0.0254, 0},  // TeX point
-    {12, "pole", "", 1 / 5.029191255, 0},
+    {12, "pole", "", 1 / 5.0292, 0},  // the rod of 16.5 feet
     {12, "polegada [Portuguese]", "", 1 / 0.0275, 0},  // Portuguese polegada of 2.75 cm
     {12, "pouce", "", 443.296 / 12, 0},
     {12, "pu [China]", "", 0.6, 0},  // bu of 5 chi of 1/3 m
     {12, "pulgada", "", 36 / 0.8359, 0},  // Castilian pulgada, 1/36 of the vara
     {12, "pygme [Greece]", "", 1 / 0.3469, 0},  // Greek pygme of 18 daktyloi
     {12, "Q", "", 4000, 0},
-    {12, "quadrant", "", 1.0 / 10001966, 0},  // quarter meridian of the WGS 84 ellipsoid
+    {12, "quadrant", "", 9.99803e-8, 0},  // quarter meridian of the WGS 84 ellipsoid
     {12, "quarter", "", 1 / (9 * 0.0254), 0},  // quarter yard of 9 inches
     {12, "quarter [cloth]", "", 1 / (9 * 0.0254), 0},  // quarter yard
     {12, "quarter [print]", "", 4000, 0},  // Japanese quarter-millimetre (kyu)
@@ -508,7 +508,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "shaftment", "", 1 / 0.1524, 0},
     {12, "shaftment [ancient]", "", 1 / 0.165, 0},  // Saxon shaftment of 16.5 cm
     {12, "shaku", "", 3.3, 0},
-    {12, "siriometer", "", 1.0 / 149597870700000000.0, 0},  // a million astronomical units
+    {12, "siriometer", "", 1 / (1e6 * 149597870700), 0},  // a million astronomical units
     {12, "smoot", "", 1 / 1.7018, 0},
     {12, "span", "", 4.37446, 0},
     {12, "spat", "", 1e-12, 0},
@@ -533,7 +533,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "vara [Portuguese]", "", 1 / 1.1, 0},  // Portuguese vara of 110 cm
     {12, "vara [South America]", "", 1 / 0.866, 0},  // Argentine vara of 86.6 cm
     {12, "vara [Spanish]", "", 1 / 0.8359, 0},  // vara of Castile
-    {12, "vara [Texas]", "", 3 / 2.54, 0},  // Texas vara of 33 1/3 inches
+    {12, "vara [Texas]", "", 3 / (100 * 0.0254), 0},  // Texas vara of 33 1/3 inches
     {12, "verge", "", 1 / 0.9144, 0},  // yard
     {12, "vershok", "", 16 / 0.7112, 0},  // sixteenth of the arshin
     {12, "verst", "", 1 / 1066.8, 0},
@@ -572,26 +572,26 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {14, "gallon of residual fuel oil", "gal residual fuel oil", 1 / (149700 * 1055.05585262), 0},  // U.S. EIA: 149,700 Btu per gallon of residual fuel oil
     {14, "gallon of jet fuel", "gal jet fuel", 1 / (135000 * 1055.05585262), 0},  // U.S. EIA: 135,000 Btu per gallon of kerosene-type jet fuel
     {14, "gigajoule", "GJ", 1e-9, 0},
-    {14, "gigawatt hour", "GWh", 1.0 / 3600000000000.0, 0},
+    {14, "gigawatt hour", "GWh", 1 / 3.6e12, 0},
     {14, "hectojoule", "", 0.01, 0},
     {14, "horsepower-hour", "Hp-h", 1 / (550 * 0.3048 * 0.45359237 * 9.80665 * 3600), 0},  // mechanical horsepower hour
     {14, "hundred cubic foot of natural gas", "", 1 / (103700 * 1055.05585262), 0},  // U.S. EIA: 1,037 Btu per cubic foot of natural gas
     {14, "inch ounce", "", 1 / (0.0254 * 0.028349523125 * 9.80665), 0},
     {14, "inch pound", "", 1 / (0.0254 * 0.45359237 * 9.80665), 0},
     {14, "joule", "J", 1, 0},
-    {14, "kiloton-equivalent (TNT)", "kt(TNT)", 1.0 / 4184000000000.0, 0},  // usual definition: 4.184e12 J
+    {14, "kiloton-equivalent (TNT)", "kt(TNT)", 1 / 4.184e12, 0},  // usual definition: 4.184e12 J
     {14, "kilowatt-hour", "kWh", 1.0 / 3600000, 0},
     {14, "liter atmosphere", "", 1 / 101.325, 0},
-    {14, "megaton-equivalent (TNT)", "Mt(TNT)", 1.0 / 4184000000000000.0, 0},  // usual definition: 4.184e15 J
+    {14, "megaton-equivalent (TNT)", "Mt(TNT)", 1 / 4.184e15, 0},  // usual definition: 4.184e15 J
     {14, "pferdestärkenstunde", "", 1 / (735.49875 * 3600), 0},  // metric horsepower hour
-    {14, "quadrillion", "quad", 1 / 1.05505585262e+18, 0},  // quad
+    {14, "quadrillion", "quad", 1 / (1e15 * 1055.05585262), 0},  // quad
     {14, "rydberg", "Ry", 4.58742e17, 0},  // Rydberg energy, CODATA 2018
-    {14, "therm (EU)", "th (EU)", 1 / 105505585.262, 0},  // EC therm, 100,000 IT Btu
+    {14, "therm (EU)", "th (EU)", 1 / (1e5 * 1055.05585262), 0},  // EC therm, 100,000 IT Btu
     {14, "therm (US)", "th (US)", 1.0 / 105480400, 0},  // U.S. therm of 105,480,400 J
     {14, "thermie", "thermie", 1.0 / 4185500, 0},  // thermie of a million 15-degree calories
     {14, "ton", "ton", 1 / 4.184e9, 0},
-    {14, "tonne of coal equivalent", "", 1 / (7000000000.0 * 4.1868), 0},  // IEA: 7 Gcal
-    {14, "tonne of oil equivalent", "", 1.0 / 41868000000.0, 0},  // IEA: 10 Gcal
+    {14, "tonne of coal equivalent", "", 1 / (7e9 * 4.1868), 0},  // IEA: 7 Gcal
+    {14, "tonne of oil equivalent", "", 1 / (1e10 * 4.1868), 0},  // IEA: 10 Gcal
     {14, "watt-hour", "Wh", 1.0 / 3600, 0},
     {15, "Btu per pound•mol", "Btu/lb•mol", 453.59237 / 1055.05585262, 0},
     {15, "MegaJoule per kilogram•mol", "MJ/kg•mol", 0.001, 0},
@@ -626,13 +626,13 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {17, "Joule per liter", "J/l", 1055.05585262 / 3.785411784, 0},
     {17, "Joule per cubic centimeter", "J/cm^3", 1055.05585262 / 3785.411784, 0},
     {17, "Int Joule per cubic cmr", "int J/cm^3", 0.27867, 0},  // international joule
-    {17, "erg per cubic centimeter", "erg/cm^3", 10550.5585262 / 0.003785411784, 0},
+    {17, "erg per cubic centimeter", "erg/cm^3", 1e7 * 1055.05585262 / 3785.411784, 0},
     {17, "KiloCalorie per cubic meter", "kcal/m^3", 1055.05585262 / (0.003785411784 * 4184), 0},
     {17, "KiloCalorie per liter", "kcal/l", 1055.05585262 / (4184 * 3.785411784), 0},
     {17, "Calorie per cubic centimeter", "cal/cm^3", 1055.05585262 / (4.184 * 3785.411784), 0},
     {17, "In Calorie per cubic cm", "int cal/cm^3", 1055.05585262 / (4.1868 * 3785.411784), 0},  // IT calorie
     {17, "Kilowatt•hour per cubic meter", "kWh/m^3", 1055.05585262 / (0.003785411784 * 3600000), 0},
-    {18, "Btu per pound•Rankine", "Btu/(lb•°R)", 4184 * 0.45359237 / (1055.05585262 * 1.8), 0},
+    {18, "Btu per pound•Rankine", "Btu/(lb•°R)", 4184 / 4186.8, 0},
     {18, "Joule per kilogram•Kelvin", "J/(kg•°K)", 4184, 0},
     {18, "Joule per gram•Kelvin", "J/(g•°K)", 4.184, 0},
     {18, "Kilocalorie per kilogram•Celsius", "kC/(kg•°C)", 1, 0},
@@ -699,7 +699,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {20, "revolution/minute", "", 60, 0},
     {20, "revolution/second", "", 1, 0},
     {20, "fresnel", "", 1e-12, 0},
-    {21, "Btu per pound•Fahrenheit", "Btu/(lb•°F)", 0.45359237 / (1055.05585262 * 1.8), 0},  // usual definition: IT Btu: 4186.8 J/(kg K)
+    {21, "Btu per pound•Fahrenheit", "Btu/(lb•°F)", 1 / 4186.8, 0},  // usual definition: IT Btu: 4186.8 J/(kg K)
     {21, "MegaJoule per Kilogram•Kelvin", "MJ/(kg•°K) ", 1e-6, 0},
     {21, "KiloJoule per Kilogram•Kelvin", "kJ/(kg•°K) ", 0.001, 0},
     {21, "Joule per Kilogram•Kelvin", "J/(kg•°K) ", 1, 0},
@@ -712,7 +712,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {21, "Int. Calorie per gram•Celsius", "int C/(g•°C) ", 1 / 4186.8, 0},  // IT calorie
     {21, "Watt•second per kilogram•Celsius", "W.s/(kg•°C)", 1, 0},
     {22, "Btu per hour•square foot", "Btu/(h•ft^2)", 0.3048 * 0.3048 * 3600000 / 1055.05585262, 0},
-    {22, "Btu per second•foot squared", "Btu/(s•ft^2)", 0.3048 * 0.3048 / 1.05505585262, 0},
+    {22, "Btu per second•foot squared", "Btu/(s•ft^2)", 1000 * 0.3048 * 0.3048 / 1055.05585262, 0},
     {22, "MegaWatt per square meter", "MW/m^2", 0.001, 0},
     {22, "KiloWatt per square meter", "kW/m^2", 1, 0},
     {22, "Watt per square meter", "W/m^2", 1000, 0},
@@ -727,24 +727,24 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {23, "KiloJoule per second", "kJ/s", 1055.05585262 / 60000, 0},
     {23, "Joule per second", "J/s", 1055.05585262 / 60, 0},
     {23, "International Joule per second", "int J/s", 17.5814, 0},  // international joule
-    {23, "KiloCalorie per hour", "kCal/h", 1055.05585262 * 3600 / (60 * 4184), 0},
+    {23, "KiloCalorie per hour", "kCal/h", 60 * 1055.05585262 / 4184, 0},
     {23, "KiloCalorie per minute", "kCal/m", 1055.05585262 / 4184, 0},
     {23, "KiloCalorie per second", "kCal/s", 1055.05585262 / (60 * 4184), 0},
     {23, "Calorie per second", "Cal/s", 1055.05585262 / (60 * 4.184), 0},
     {23, "International Calorie per second", "int Cal/s", 1055.05585262 / (60 * 4.1868), 0},  // IT calorie
-    {23, "Chu per second", "Chu/s", 1055.05585262 / (0.45359237 * 4.1868 * 60000), 0},  // Celsius heat unit of 1.8 IT Btu
+    {23, "Chu per second", "Chu/s", 1 / (60 * 1.8), 0},  // Celsius heat unit of 1.8 IT Btu
     {23, "Megawatt", "MW", 1055.05585262 / 60000000, 0},
     {23, "Kilowatt", "kW", 1055.05585262 / 60000, 0},
     {23, "Watt", "W", 1055.05585262 / 60, 0},
     {23, "hp (boiler)", "hp (boiler)", 1055.05585262 / (60 * 9809.5), 0},  // boiler horsepower of 9,809.5 W
     {23, "ton of refrigeration", "ton ref", 0.005, 0},
     {24, "Btu per hour•Fahrenheit•square foot", "Btu/(h•°F•ft^2)", 0.3048 * 0.3048 * 3600000 / (1055.05585262 * 1.8), 0},
-    {24, "Btu per second•Fahrenheit•square foot", "Btu/(s•°F•ft^2)", 0.3048 * 0.3048 / (1.8 * 1.05505585262), 0},
+    {24, "Btu per second•Fahrenheit•square foot", "Btu/(s•°F•ft^2)", 1000 * 0.3048 * 0.3048 / (1055.05585262 * 1.8), 0},
     {24, "MegaWatt per Kelvin•square meter", "MW/(°K•m^2)", 0.001, 0},
     {24, "KiloWatt per Kelvin•square meter", "kW/(°K•m^2)", 1, 0},
     {24, "Watt per Kelvin•square meter", "W/(°K•m^2)", 1000, 0},
     {24, "Watt per Celsius•square centimeter", "W/(°C•cm^2)", 0.1, 0},
-    {24, "Watt per Fahrenheit•square inch", "W/(°F•in^2)", 0.0254 * 0.0254 / 0.0018, 0},
+    {24, "Watt per Fahrenheit•square inch", "W/(°F•in^2)", 1000 * 0.0254 * 0.0254 / 1.8, 0},
     {24, "kiloJoule per hour•Kelvin•square meter", "kJ/(h•°K•m^2)", 3600, 0},
     {24, "Joule per second•Celsius•square meter", "J/(s•°C•m^2)", 1000, 0},
     {24, "kiloCalorie per hour•Celsius•square meter", "kCal/(h•°C•m^2)", 3600000.0 / 4184, 0},
