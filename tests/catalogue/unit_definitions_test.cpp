@@ -365,14 +365,17 @@ void UnitDefinitionsTest::exactRelations() {
     QVERIFY2(source >= 0, qPrintable(from));
     QVERIFY2(target >= 0, qPrintable(to));
     const double shown = Shown(entry.toStdString(), source, target);
+    const double converted = Converted(entry.toStdString(), source, target);
     QVERIFY2(Agrees(entry.toStdString(), source, target, expected),
-             qPrintable(QString("%1 %2 shows %3 %4, expected %5")
+             qPrintable(QString("%1 %2 shows %3 %4 (%5 before display), expected %6")
                             .arg(entry, from, QString::number(shown, 'g', 10), to,
-                                 QString::number(expected, 'g', 10))));
+                                 QString::number(converted, 'g', 17),
+                                 QString::number(expected, 'g', 17))));
 }
 
 // Every unit named as an SI prefix of another unit of its category ("kilometer", "square
-// millimeter", "mega becquerel") shows that power of ten of it, to six digits.
+// millimeter", "mega becquerel") shows that power of ten of it, as closely as the two
+// multipliers are stored.
 void UnitDefinitionsTest::prefixFamiliesAgreeWithTheirBase() {
     struct Prefix {
         const char* word;
@@ -413,13 +416,12 @@ void UnitDefinitionsTest::prefixFamiliesAgreeWithTheirBase() {
                     if (base < 0 || base == prefixed || kept.count({type, name}))
                         continue;
                     const double expected = std::pow(10.0, p.power * dimension);
-                    const double shown = Shown("1", prefixed, base);
                     families << QString::fromStdString(name);
                     if (!Agrees("1", prefixed, base, expected))
                         wrong << QString("%1: 1 %2 shows %3 %4, expected %5")
                                      .arg(type)
                                      .arg(QString::fromStdString(name))
-                                     .arg(shown, 0, 'g', 10)
+                                     .arg(Converted("1", prefixed, base), 0, 'g', 17)
                                      .arg(QString::fromStdString(lead + rest))
                                      .arg(expected, 0, 'g', 10);
                 }
