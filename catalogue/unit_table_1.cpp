@@ -307,7 +307,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "diraa [Egypt]", "", 1 / 0.58, 0},  // Egyptian dhira' baladi of 58 cm
     {12, "dong [Vietnam]", "", 1 / 0.0024, 0},  // Vietnamese dong of 2.4 mm
     {12, "douzième [watchmaking]", "", 12 * 443.296, 0},  // twelfth of the ligne (of the pied du roi)
-    {12, "douzième [print]", "", 6 * 443.296, 0},  // Didot point, a twelfth of the ligne
+    {12, "douzième [print]", "", 6 * 443.296, 0},  // Didot point, a sixth of the ligne
     {12, "dra [Iraq]", "", 1 / 0.745, 0},
     {12, "dra [Russia]", "", 1 / 0.7112, 0},  // Russian arshin
     {12, "el [Dutch]", "", 1 / 0.694, 0},  // Amsterdam el of 69.4 cm
