@@ -97,6 +97,28 @@ void ConversionTest::convertsLikeTheUserReadsIt_data() {
                                               << "200";
     QTest::newRow("exponent in the result")
         << "Distance" << "meter" << 1 << "1234567" << "centimeter" << "1.23457e+08";
+    // Units of exact definitions show the definition's figures, not the sixth digit that
+    // two factors rounded to six digits would leave.
+    QTest::newRow("acre in square yards") << "Area" << "acre" << 1 << "1" << "square yard"
+                                          << "4840";
+    QTest::newRow("acre in roods") << "Area" << "acre" << 1 << "1" << "rood" << "4";
+    QTest::newRow("revolution in mils") << "Angle" << "revolution" << 1 << "1" << "mil" << "6400";
+    QTest::newRow("g in milligals") << "Acceleration" << "g (gravity)" << 1 << "1" << "milligal"
+                                    << "980665";
+    QTest::newRow("mile/hour second in mile/hour minute")
+        << "Acceleration" << "mile/hour second" << 1 << "1" << "mile/hour minute" << "60";
+    QTest::newRow("mile/hour second in m/s2") << "Acceleration" << "mile/hour second" << 1 << "1"
+                                              << mps2 << "0.44704";
+    QTest::newRow("psi in pascals") << "Pressure" << "pound force per square inch" << 1 << "1"
+                                    << "pascal" << "6894.76";
+    QTest::newRow("metric atmosphere in pascals") << "Pressure" << "atmosphere (metric)" << 1
+                                                  << "1" << "pascal" << "98066.5";
+    QTest::newRow("20 knots in km/h") << "Velocity" << "knot" << 1 << "20" << "kilometer/hour"
+                                      << "37.04";
+    QTest::newRow("yard/F in in/F") << "Thermal expansion - linear"
+                                    << "Yard per degree Fahrenheit" << 1 << "1"
+                                    << "Inch per degree Fahrenheit" << "36";
+    QTest::newRow("blink in seconds") << "Time" << "blink" << 1 << "1" << "second" << "0.864";
     // The second "pounds per ream" converts from its own multiplier, 0.675676.
     QTest::newRow("second of two same-named units")
         << "Industrial Weight Per Area Units" << "pounds per ream" << 2 << "1"

@@ -290,12 +290,12 @@ private slots:
         Integer shared = 0;
         for (const auto& [name, types] : categories) shared += types.size() > 1 ? 1 : 0;
         QCOMPARE(shared, Integer{22});
-        QCOMPARE(c->conversions[Find(*c, 12, "line")].multiplier, 472.434);
+        QCOMPARE(c->conversions[Find(*c, 12, "line")].multiplier, 1 / 2.1167e-3);
         QCOMPARE(c->conversions[Find(*c, 29, "line")].multiplier, 1e8);
-        QCOMPARE(c->conversions[Find(*c, 2, "mil")].multiplier, 1018.6);
-        QCOMPARE(c->conversions[Find(*c, 12, "mil")].multiplier, 39370.1);
-        QCOMPARE(c->conversions[Find(*c, 31, "kip")].multiplier, 0.00220462);
-        QCOMPARE(c->conversions[Find(*c, 19, "kip")].multiplier, 0.000224809);
+        QCOMPARE(c->conversions[Find(*c, 2, "mil")].multiplier, 6400 / (2 * std::numbers::pi));
+        QCOMPARE(c->conversions[Find(*c, 12, "mil")].multiplier, 1 / 2.54e-5);
+        QVERIFY(SixDigits(c->conversions[Find(*c, 31, "kip")].multiplier, 0.00220462));
+        QCOMPARE(c->conversions[Find(*c, 19, "kip")].multiplier, 1 / (1000 * 0.45359237 * 9.80665));
         QCOMPARE(c->conversions[Find(*c, 31, "point")].multiplier, 500000.0);
     }
 
@@ -394,22 +394,14 @@ private slots:
         QCOMPARE(Convert(*c, 55, "byte per second", 1024, "kilobyte per second"), 1.0);
     }
 
-    // Every other multiplier is a decimal of at most six significant digits, stored as the
-    // double nearest to it; the quotients of category 53 are among them.
+    // Units of an exact definition carry it at full double precision (tests/catalogue/
+    // unit_expressions_test.cpp holds each to it); the quotients of category 53 are shown to
+    // six significant digits.
     void sixDigitMultipliers() {
-        Integer longer = 0;
-        for (Integer i = 0; i < c->numConversions; ++i) {
-            const double m = c->conversions[i].multiplier;
-            char text[40];
-            const auto written =
-                std::to_chars(text, text + sizeof text, m, std::chars_format::scientific, 5);
-            double back = 0;
-            std::from_chars(text, written.ptr, back);
-            longer += back == m ? 0 : 1;
-        }
-        QCOMPARE(longer, Integer{49});
-        QCOMPARE(c->conversions[Find(*c, 53, "psi second per cubic foot")].multiplier, 4.10701e-6);
-        QCOMPARE(c->conversions[Find(*c, 53, "psi second per cubic inch")].multiplier, 2.37674e-9);
+        QVERIFY(SixDigits(c->conversions[Find(*c, 53, "psi second per cubic foot")].multiplier,
+                          4.10701e-6));
+        QVERIFY(SixDigits(c->conversions[Find(*c, 53, "psi second per cubic inch")].multiplier,
+                          2.37674e-9));
     }
 
     void multipliersAndBaseUnits() {

@@ -1,10 +1,12 @@
 // When a factor of the unit table agrees with a reference value: within the precision the table
 // shows, so that a one-digit slip anywhere in the factor fails.
 //
-// How the table is written (measured over its rows against independent definitions): nearly
-// every factor is the definition rounded half-up to six significant digits (3.28084, 0.101972,
-// 1.97353e9); exact factors show fewer digits (100, 1e9, 0.3048 ...), and a few carry more (an
-// exact binary fraction, a quotient such as 1.0 / 0.99951 evaluated at full double precision).
+// How the table is written (measured over its rows against independent definitions): a unit
+// of an exact definition carries it at full double precision (1 / 0.3048, 180 / pi), or shows
+// fewer digits where its decimal is short (100, 1e9, 3.6); the others are the definition
+// rounded half-up to six significant digits (0.0624278, 2.99793e9); a few carry more (an exact
+// binary fraction, a quotient such as 1.0 / 0.99951 evaluated at full double precision). A
+// factor at full precision shows all its digits, so this rule holds it to its last place.
 //
 // The rule:
 // - The digits a factor carries are the fewest significant digits whose decimal gives the stored

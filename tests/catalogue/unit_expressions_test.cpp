@@ -12,6 +12,13 @@
 // with a note) lists a row whose figure nothing but the table itself gives: checking it against
 // its own number would check nothing, so it is skipped with the note's reason.
 //
+// An expression that starts with "=" (`acre<TAB>=acre`) marks a row whose unit has an exact
+// definition, which the table stores as that definition gives it, to full double precision:
+// such a row must agree with the expression (the "=" set aside) within kExactTolerance,
+// relative, for its multiplier and for its offset (relative to the size of the numbers the
+// offset comes from), far tighter than the digits a rounded factor shows. A row without the
+// mark keeps the shown-digits rule.
+//
 // `units` runs offline, for all rows at once, with its own definitions file only. The test
 // fails, not skips, when it is missing.
 #include <QtTest>
@@ -26,6 +33,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,8 +51,9 @@ struct MappedRow {
     bool matches = false;     // ... with the row's category and name
     QString file;
     int line = 0;
-    QString expression;
+    QString expression;       // without the mark
     QString note;
+    bool exact = false;       // marked "=": stored exactly as its definition gives it
 };
 
 // What `units` says about one row.
@@ -57,6 +66,10 @@ struct Reference {
 };
 
 const QString kUnlisted = QStringLiteral("-");
+const QChar kExactMark = QLatin1Char('=');
+// How close (relative) a row marked exact lies to its definition: the few units in the last
+// place that the table's expression and units' own chain of definitions each may round off.
+constexpr double kExactTolerance = 16 * std::numeric_limits<double>::epsilon();
 // A query whose answer marks the end of the previous query's answer in the output.
 const QString kSentinel = QStringLiteral("7777777.25");
 
@@ -158,6 +171,15 @@ void UnitExpressionsTest::ReadMapping(const QString& name, Integer firstRow, Int
             continue;
         }
         m.expression = fields[2].trimmed();
+        if (m.expression.startsWith(kExactMark)) {
+            m.exact = true;
+            m.expression = m.expression.mid(1).trimmed();
+            if (m.expression == kUnlisted) {
+                formatProblems_ << where + QStringLiteral("\"=-\" (exact, but unchecked) for ") +
+                                       rowText;
+                continue;
+            }
+        }
         m.note = fields.size() == 4 ? fields[3].trimmed() : QString();
         if (m.expression.isEmpty() || m.expression.contains(QLatin1Char('?'))) {
             formatProblems_ << where + QStringLiteral("no expression for ") + rowText;
@@ -341,6 +363,29 @@ void UnitExpressionsTest::everyRowAgreesWithItsDefinition() {
                                 .arg(m.line)
                                 .arg(m.expression, BaseExpression(row),
                                      m.note.isEmpty() ? QString() : QStringLiteral("; ") + m.note);
+    if (m.exact) {
+        const auto close = [](double stored, double reference, double scale) {
+            const double size = std::max({std::abs(stored), std::abs(reference), scale});
+            return std::isfinite(stored) && std::isfinite(reference) &&
+                   std::abs(stored - reference) <= kExactTolerance * size;
+        };
+        QVERIFY2(close(u.multiplier, r.multiplier, 0),
+                 qPrintable(QStringLiteral("multiplier %1 where the exact definition gives %2 "
+                                           "(relative difference %3): a row marked \"=\" must be "
+                                           "stored exactly as its definition gives it %4")
+                                .arg(u.multiplier, 0, 'g', 17)
+                                .arg(r.multiplier, 0, 'g', 17)
+                                .arg(std::abs(u.multiplier / r.multiplier - 1), 0, 'g', 3)
+                                .arg(against)));
+        QVERIFY2(close(u.offset, r.offset, r.scale),
+                 qPrintable(QStringLiteral("offset %1 where the exact definition gives %2: a row "
+                                           "marked \"=\" must be stored exactly as its "
+                                           "definition gives it %3")
+                                .arg(u.offset, 0, 'g', 17)
+                                .arg(r.offset, 0, 'g', 17)
+                                .arg(against)));
+        return;
+    }
     QVERIFY2(table_precision::Agrees(u.multiplier, r.multiplier),
              qPrintable(QStringLiteral("multiplier %1 where the definition gives %2, to %3 "
                                        "digits %4")

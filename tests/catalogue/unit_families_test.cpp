@@ -4,9 +4,10 @@
 // "pound", "joule" and "erg". The names are read word by word; each row whose name holds such
 // words joins the family of the rows whose names read the same once those words are set aside,
 // and within a family every multiplier must give the same size to the words set aside, within
-// the digits the table shows (tests/catalogue/table_precision.h). Where a base unit of the
-// category is in the family, that size is exact. A new row joins its family by itself; a row
-// whose words do not give its size is listed with the definition it follows and checked
+// the digits the table shows (tests/catalogue/table_precision.h): members stored at full double
+// precision as their definitions give them agree to their last places. Where a base unit of
+// the category is in the family, that size is exact. A new row joins its family by itself; a
+// row whose words do not give its size is listed with the definition it follows and checked
 // against that.
 #include <QtTest>
 
