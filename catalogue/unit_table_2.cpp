@@ -1,198 +1,234 @@
 // The built-in unit table, categories 31 to 59: one row per unit in catalogue order (category,
 // name, symbol, multiplier, offset). A value in a unit = value in the category's base unit *
-// multiplier + offset. Multipliers not obvious from the unit's name carry the definition they
-// were derived from (2019 SI, the international yard and pound of 1959, NIST SP 811), rounded
-// to six significant digits; historical and regional units name the definition chosen.
+// multiplier + offset. A unit with an exact definition (2019 SI, the international yard and pound
+// of 1959, standard gravity, the U.S. survey foot, the IT and thermochemical calories, NIST SP
+// 811) has its multiplier written as that definition reads, from the constants below, to full
+// double precision; a unit the table takes at a stated figure (a historical or regional unit)
+// is written from that figure. Units that follow a measured quantity (an older CODATA edition, a
+// density of water or air, an astronomical period) or a figure their source rounds keep the
+// definition rounded to six significant digits.
 #include "catalogue/catalogue_tables.h"
 
+namespace {
+
+// Lengths and masses, in metres and kilograms.
+constexpr double kInch = 0.0254;              // international inch (1959)
+constexpr double kFoot = 12 * kInch;
+constexpr double kYard = 36 * kInch;
+constexpr double kMile = 5280 * kFoot;
+constexpr double kSurveyFoot = 1200.0 / 3937;  // U.S. survey foot
+constexpr double kPound = 0.45359237;         // international avoirdupois pound (1959)
+// Volumes, in cubic metres.
+constexpr double kGallonUS = 231 * kInch * kInch * kInch;
+constexpr double kGallonUK = 0.00454609;
+constexpr double kBushelUS = 2150.42 * kInch * kInch * kInch;  // Winchester bushel
+// Standard gravity (m/s^2), and the weight of a cubic metre of conventional mercury
+// (13595.1 kg/m^3 under standard gravity) for pressures in lengths of mercury.
+constexpr double kGravity = 9.80665;
+constexpr double kMercury = 13595.1 * kGravity;
+// Energies, in joules, and the standard atmosphere in pascals.
+constexpr double kCalorieIT = 4.1868;
+constexpr double kCalorieTh = 4.184;
+constexpr double kBtuIT = 1055.05585262;      // IT calorie per gram kelvin * pound * 5/9 K
+constexpr double kAtmosphere = 101325;
+// 2019 SI defining constants.
+constexpr double kSpeedOfLight = 299792458;   // m/s
+constexpr double kElectronvolt = 1.602176634e-19;  // J
+constexpr double kAvogadro = 6.02214076e23;   // per mole
+// Mathematical constants.
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kLn10 = 2.30258509299404568402;
+
+}  // namespace
+
 extern const UnitRow kUnitTable2[kUnitRows2] = {
-    {31, "arratel, artel [Arab]", "", 2.17865, 0},  // Portuguese arratel (arab ratl) of 459 g
-    {31, "arroba [Portugal]", "", 0.0680828, 0},  // Portuguese arroba of 32 arratels
-    {31, "arroba [Spain]", "", 0.0869395, 0},  // Castilian arroba of 25 libras
-    {31, "as, ass [Northern Europe]", "", 20806, 0},  // Dutch/Scandinavian aas of 48.063 mg
+    {31, "arratel, artel [Arab]", "", 1 / 0.459, 0},  // Portuguese arratel (arab ratl) of 459 g
+    {31, "arroba [Portugal]", "", 1 / (32 * 0.459), 0},  // Portuguese arroba of 32 arratels
+    {31, "arroba [Spain]", "", 1 / (25 * 0.46009), 0},  // Castilian arroba of 25 libras
+    {31, "as, ass [Northern Europe]", "", 1 / 48.063e-6, 0},  // Dutch/Scandinavian aas of 48.063 mg
     {31, "atomic mass unit [1960]", "", 6.02296e26, 0},
     {31, "atomic mass unit [1973]", "", 6.02204e26, 0},  // CODATA 1973
     {31, "atomic mass unit [1986]", "", 6.02214e26, 0},  // CODATA 1986
     {31, "atomic mass unit [1998]", "", 6.02214e26, 0},
-    {31, "avogram", "", 6.02214e26, 0},  // gram divided by the Avogadro number
-    {31, "bag [portland cement]", "", 0.0234534, 0},  // U.S. sack of cement
-    {31, "baht [Thailand]", "", 66.6667, 0},  // Thai baht (weight) of 15 g
-    {31, "bale [UK]", "", 0.00440925, 0},  // cotton bale of 500 pounds
-    {31, "bale [US]", "", 0.00440925, 0},  // cotton bale of 500 pounds
-    {31, "bismar pound [Denmark]", "", 0.183719, 0},  // Danish bismerpund of 12 pounds
-    {31, "candy [India]", "", 0.00440925, 0},  // Madras candy of 20 maunds of 25 pounds
-    {31, "carat (troy)", "ct (troy)", 3858.09, 0},  // troy carat of 4 grains
+    {31, "avogram", "", 1000 * kAvogadro, 0},  // gram divided by the Avogadro number
+    {31, "bag [portland cement]", "", 1 / (94 * kPound), 0},  // U.S. sack of cement
+    {31, "baht [Thailand]", "", 1 / 0.015, 0},  // Thai baht (weight) of 15 g
+    {31, "bale [UK]", "", 1 / (500 * kPound), 0},  // cotton bale of 500 pounds
+    {31, "bale [US]", "", 1 / (500 * kPound), 0},  // cotton bale of 500 pounds
+    {31, "bismar pound [Denmark]", "", 1 / (12 * kPound), 0},  // Danish bismerpund of 12 pounds
+    {31, "candy [India]", "", 1 / (500 * kPound), 0},  // Madras candy of 20 maunds of 25 pounds
+    {31, "carat (troy)", "ct (troy)", 7000 / (4 * kPound), 0},  // troy carat of 4 grains
     {31, "carat [international]", "", 5000, 0},  // metric carat
     {31, "carat [metric]", "", 5000, 0},
-    {31, "carat [UK]", "", 3858.09, 0},  // old English carat of 4 grains
-    {31, "carat [pre-1913 US]", "", 4870.92, 0},  // U.S. carat before 1913, 205.3 mg
-    {31, "carga [Mexico]", "", 0.00724638, 0},  // Mexican carga of 138 kg
+    {31, "carat [UK]", "", 7000 / (4 * kPound), 0},  // old English carat of 4 grains
+    {31, "carat [pre-1913 US]", "", 1 / 205.3e-6, 0},  // U.S. carat before 1913, 205.3 mg
+    {31, "carga [Mexico]", "", 1 / 138.0, 0},  // Mexican carga of 138 kg
     {31, "catti [China]", "", 2, 0},  // market catty
-    {31, "catti [Japan]", "", 1.66667, 0},  // Japanese kin of 600 g
+    {31, "catti [Japan]", "", 1 / 0.6, 0},  // Japanese kin of 600 g
     {31, "catty [China]", "", 2, 0},  // market catty
-    {31, "catty [Japan, Thailand]", "", 1.66667, 0},  // kin of 600 g
-    {31, "cental", "", 0.0220462, 0},
+    {31, "catty [Japan, Thailand]", "", 1 / 0.6, 0},  // kin of 600 g
+    {31, "cental", "", 1 / (100 * kPound), 0},
     {31, "centigram", "", 100000, 0},
     {31, "centner [Germany]", "", 0.02, 0},  // Zentner of 50 kg
     {31, "centner [Russia]", "", 0.01, 0},  // Russian centner of 100 kg
-    {31, "chalder, chaldron", "", 0.000371399, 0},  // London coal chaldron of 53 long hundredweight
+    {31, "chalder, chaldron", "", 1 / (53 * 112 * kPound), 0},  // London coal chaldron of 53 long hundredweight
     {31, "chin [China]", "", 2, 0},  // jin, the market catty
-    {31, "chin [Japan]", "", 1.66667, 0},  // kin of 600 g
-    {31, "clove", "", 0.314946, 0},
+    {31, "chin [Japan]", "", 1 / 0.6, 0},  // kin of 600 g
+    {31, "clove", "", 1 / (7 * kPound), 0},
     {31, "crith", "", 11125.3, 0},
     {31, "dalton", "", 6.02214e26, 0},
     {31, "dan [China]", "", 0.02, 0},  // dan of 100 jin
-    {31, "dan [Japan]", "", 0.0166667, 0},  // picul of 100 kin
+    {31, "dan [Japan]", "", 1 / (100 * 0.6), 0},  // picul of 100 kin
     {31, "decigram", "", 10000, 0},
     {31, "decitonne", "", 0.01, 0},
     {31, "dekagram", "", 100, 0},
     {31, "dekatonne", "", 0.0001, 0},
-    {31, "denaro [Italy]", "", 847.458, 0},  // Italian denaro of 1.18 g
-    {31, "denier [France]", "", 784.465, 0},  // French denier (scruple) of 24 grains of the livre de marc (489.5058 g)
-    {31, "drachme", "", 294.118, 0},  // Greek drachma of 3.4 g
-    {31, "dram", "", 564.383, 0},
-    {31, "dram [apothecaries]", "", 257.206, 0},  // apothecaries dram
+    {31, "denaro [Italy]", "", 1 / 0.00118, 0},  // Italian denaro of 1.18 g
+    {31, "denier [France]", "", 384 / 0.4895058, 0},  // French denier (scruple) of 24 grains of the livre de marc (489.5058 g)
+    {31, "drachme", "", 1 / 0.0034, 0},  // Greek drachma of 3.4 g
+    {31, "dram", "", 256 / kPound, 0},
+    {31, "dram [apothecaries]", "", 7000 / (60 * kPound), 0},  // apothecaries dram
     {31, "dyne square second/centimeter", "", 1000, 0},
     {31, "electron", "", 1.09777e30, 0},  // electron rest mass, CODATA 2018
-    {31, "electronvolt", "", 5.60959e35, 0},
+    {31, "electronvolt", "", kSpeedOfLight * kSpeedOfLight / kElectronvolt, 0},
     {31, "etto [Italy]", "", 10, 0},  // Italian etto (hectogram)
     {31, "exagram", "", 1e-15, 0},
     {31, "femtogram", "", 1e18, 0},
-    {31, "firkin [butter, soap]", "", 0.0393683, 0},  // firkin of butter
-    {31, "flask", "", 0.0290082, 0},  // flask of mercury
-    {31, "fother [lead]", "", 0.00100944, 0},  // fother of lead, 19.5 hundredweight
-    {31, "fotmal [lead]", "", 0.0314946, 0},  // fotmal of 70 pounds
-    {31, "funt, funte [Russia]", "", 2.4419, 0},  // Russian funt
+    {31, "firkin [butter, soap]", "", 1 / (56 * kPound), 0},  // firkin of butter
+    {31, "flask", "", 1 / (76 * kPound), 0},  // flask of mercury
+    {31, "fother [lead]", "", 1 / (19.5 * 112 * kPound), 0},  // fother of lead, 19.5 hundredweight
+    {31, "fotmal [lead]", "", 1 / (70 * kPound), 0},  // fotmal of 70 pounds
+    {31, "funt, funte [Russia]", "", 1 / 0.40951718, 0},  // Russian funt
     {31, "gamma", "", 1e9, 0},
-    {31, "gigaelectronvolt", "", 5.60959e26, 0},
+    {31, "gigaelectronvolt", "", kSpeedOfLight * kSpeedOfLight / (1e9 * kElectronvolt), 0},
     {31, "gigagram", "", 1e-6, 0},
     {31, "gigatonne", "", 1e-12, 0},
     {31, "gin [China]", "", 2, 0},  // jin
-    {31, "gin [Japan]", "", 1.66667, 0},  // kin
-    {31, "grain", "", 15432.4, 0},
+    {31, "gin [Japan]", "", 1 / 0.6, 0},  // kin
+    {31, "grain", "", 7000 / kPound, 0},
     {31, "gram", "", 1000, 0},
-    {31, "gran [Germany]", "", 16420.4, 0},  // Prussian apothecaries' gran of 60.9 mg
-    {31, "grano, grani [Italy]", "", 20325.2, 0},  // Italian grano of 49.2 mg
-    {31, "gros", "", 261.488, 0},  // French gros of 72 grains, an eighth of the once of the livre de marc (489.5058 g)
+    {31, "gran [Germany]", "", 1 / 60.9e-6, 0},  // Prussian apothecaries' gran of 60.9 mg
+    {31, "grano, grani [Italy]", "", 1 / 49.2e-6, 0},  // Italian grano of 49.2 mg
+    {31, "gros", "", 128 / 0.4895058, 0},  // French gros of 72 grains, an eighth of the once of the livre de marc (489.5058 g)
     {31, "hectogram", "", 10, 0},
-    {31, "hundredweight [long, UK]", "", 0.0196841, 0},
-    {31, "hundredweight [short, US]", "", 0.0220462, 0},
-    {31, "hyl", "", 0.101972, 0},
+    {31, "hundredweight [long, UK]", "", 1 / (112 * kPound), 0},
+    {31, "hundredweight [short, US]", "", 1 / (100 * kPound), 0},
+    {31, "hyl", "", 1 / kGravity, 0},
     {31, "jin [China]", "", 2, 0},  // market jin
     {31, "jupiter", "", 5.26593e-28, 0},
     {31, "kati [China]", "", 2, 0},  // market catty
-    {31, "kati [Japan]", "", 1.66667, 0},  // kin
-    {31, "keel [coal]", "", 4.64248e-5, 0},  // Newcastle keel of 21.2 long tons
-    {31, "keg [nails]", "", 0.0220462, 0},
+    {31, "kati [Japan]", "", 1 / 0.6, 0},  // kin
+    {31, "keel [coal]", "", 1 / (21.2 * 2240 * kPound), 0},  // Newcastle keel of 21.2 long tons
+    {31, "keg [nails]", "", 1 / (100 * kPound), 0},
     {31, "kilodalton", "", 6.02214e23, 0},
     {31, "kilogram", "", 1, 0},
-    {31, "kilogram-force square second/meter", "", 0.101972, 0},
-    {31, "kiloton [long]", "", 9.84207e-7, 0},
-    {31, "kiloton [short]", "", 1.10231e-6, 0},
+    {31, "kilogram-force square second/meter", "", 1 / kGravity, 0},
+    {31, "kiloton [long]", "", 1 / (1000 * 2240 * kPound), 0},
+    {31, "kiloton [short]", "", 1 / (1000 * 2000 * kPound), 0},
     {31, "kilotonne", "", 1e-6, 0},
-    {31, "kin [Japan]", "", 1.66667, 0},
-    {31, "kip", "", 0.00220462, 0},
-    {31, "koyan [Malaysia]", "", 0.00041336, 0},  // koyan of 40 piculs of 100 kati of 604.8 g
-    {31, "kwan [Japan]", "", 0.266667, 0},  // kan of 1000 momme
+    {31, "kin [Japan]", "", 1 / 0.6, 0},
+    {31, "kip", "", 1 / (1000 * kPound), 0},
+    {31, "koyan [Malaysia]", "", 1 / (4000 * 0.6048), 0},  // koyan of 40 piculs of 100 kati of 604.8 g
+    {31, "kwan [Japan]", "", 1 / 3.75, 0},  // kan of 1000 momme
     {31, "last [Germany]", "", 0.0005, 0},  // German last of 2 tonnes
-    {31, "last [US]", "", 0.000551156, 0},  // U.S. last of 2 short tons
-    {31, "last [US, wool]", "", 0.000504721, 0},  // last of wool, 12 sacks of 364 pounds
+    {31, "last [US]", "", 1 / (2 * 2000 * kPound), 0},  // U.S. last of 2 short tons
+    {31, "last [US, wool]", "", 1 / (12 * 364 * kPound), 0},  // last of wool, 12 sacks of 364 pounds
     {31, "liang [China]", "", 20, 0},  // market liang, a tenth of the jin
-    {31, "libbra [Italy]", "", 2.94985, 0},  // Italian libbra of 339 g
-    {31, "libbra [Portugal, Spain]", "", 2.17349, 0},  // Castilian libra
-    {31, "libbra [ancient Rome]", "", 3.04044, 0},  // Roman libra of 328.9 g
+    {31, "libbra [Italy]", "", 1 / 0.339, 0},  // Italian libbra of 339 g
+    {31, "libbra [Portugal, Spain]", "", 1 / 0.46009, 0},  // Castilian libra
+    {31, "libbra [ancient Rome]", "", 1 / 0.3289, 0},  // Roman libra of 328.9 g
     {31, "libra", "", 1, 0},
-    {31, "livre [France]", "", 2.04288, 0},  // livre de Paris (livre de marc) of 489.5058 g
+    {31, "livre [France]", "", 1 / 0.4895058, 0},  // livre de Paris (livre de marc) of 489.5058 g
     {31, "lot [Germany]", "", 64, 0},  // lot, a thirtieth-second of the 500 g pfund
     {31, "mace [China]", "", 200, 0},  // qian of the market system
     {31, "mahnd [Arab]", "", 1.11111, 0},  // Arab mann of about 0.9 kg
-    {31, "marc [France]", "", 4.08575, 0},  // marc of Paris, half the livre of 489.5058 g
-    {31, "marco [Spanish]", "", 4.34698, 0},  // Castilian marco, half the libra
-    {31, "mark [English]", "", 4.01884, 0},  // mark of 8 troy ounces
-    {31, "mark [German]", "", 4.27614, 0},  // Cologne mark of 233.8555 g (Prussian standard of 1821)
-    {31, "maund [India]", "", 0.0267923, 0},  // Indian maund of 40 seers of 80 tolas
+    {31, "marc [France]", "", 2 / 0.4895058, 0},  // marc of Paris, half the livre of 489.5058 g
+    {31, "marco [Spanish]", "", 2 / 0.46009, 0},  // Castilian marco, half the libra
+    {31, "mark [English]", "", 7000 / (3840 * kPound), 0},  // mark of 8 troy ounces
+    {31, "mark [German]", "", 1 / 0.2338555, 0},  // Cologne mark of 233.8555 g (Prussian standard of 1821)
+    {31, "maund [India]", "", 7000 / (40 * 14400 * kPound), 0},  // Indian maund of 40 seers of 80 tolas
     {31, "maund [Pakistan]", "", 0.025, 0},  // metric maund
     {31, "megadalton", "", 6.02214e20, 0},
     {31, "megagram", "", 0.001, 0},
     {31, "megatonne", "", 1e-9, 0},
-    {31, "mercantile pound", "", 2.14338, 0},  // mercantile pound of 15 troy ounces
+    {31, "mercantile pound", "", 7000 / (7200 * kPound), 0},  // mercantile pound of 15 troy ounces
     {31, "mic", "", 1e9, 0},  // microgram as mic
     {31, "microgram", "", 1e9, 0},
     {31, "millidalton", "", 6.02214e29, 0},
     {31, "millier", "", 0.001, 0},
     {31, "milligram", "", 1e6, 0},
     {31, "millimass unit", "", 6.02214e29, 0},
-    {31, "mina [Hebrew]", "", 2.00401, 0},  // Hebrew maneh of 499 g
-    {31, "momme [Japan]", "", 266.667, 0},
+    {31, "mina [Hebrew]", "", 1 / 0.499, 0},  // Hebrew maneh of 499 g
+    {31, "momme [Japan]", "", 1 / 0.00375, 0},
     {31, "myriagram", "", 0.1, 0},
     {31, "nanogram", "", 1e12, 0},
     {31, "newton square second/meter", "", 1, 0},
     {31, "obol, obolos, obolus [Greece]", "", 10000, 0},  // modern Greek obolos of 0.1 g
-    {31, "obolos [Ancient Greece]", "", 1388.89, 0},  // Attic obol of 0.72 g
-    {31, "obolus [Ancient Rome]", "", 1754.39, 0},  // Roman obolus of 0.57 g
-    {31, "oka, oke [Turkey]", "", 0.779484, 0},  // Ottoman oka of 400 dirhem
-    {31, "onça [Portuguese]", "", 34.8584, 0},  // sixteenth of the arratel
-    {31, "once [France]", "", 32.686, 0},  // sixteenth of the livre of 489.5058 g
-    {31, "oncia [Italy]", "", 35.3982, 0},  // twelfth of the libbra
-    {31, "onza [Spanish]", "", 34.7758, 0},  // sixteenth of the libra
+    {31, "obolos [Ancient Greece]", "", 1 / 0.00072, 0},  // Attic obol of 0.72 g
+    {31, "obolus [Ancient Rome]", "", 1 / 0.00057, 0},  // Roman obolus of 0.57 g
+    {31, "oka, oke [Turkey]", "", 1 / 1.2829, 0},  // Ottoman oka of 400 dirhem
+    {31, "onça [Portuguese]", "", 16 / 0.459, 0},  // sixteenth of the arratel
+    {31, "once [France]", "", 16 / 0.4895058, 0},  // sixteenth of the livre of 489.5058 g
+    {31, "oncia [Italy]", "", 12 / 0.339, 0},  // twelfth of the libbra
+    {31, "onza [Spanish]", "", 16 / 0.46009, 0},  // sixteenth of the libra
     {31, "ons [Dutch]", "", 10, 0},  // metric Dutch ons
-    {31, "ounce", "", 35.274, 0},
-    {31, "ounce [troy]", "", 32.1507, 0},
-    {31, "ounce (apothecary)", "oz (apoth)", 32.1507, 0},
-    {31, "ounce (avoirdupois)", "oz (advp)", 35.274, 0},
-    {31, "packen [Russia]", "", 0.00203492, 0},  // Russian packen of 30 pood
-    {31, "pennyweight [troy]", "", 643.015, 0},
+    {31, "ounce", "", 16 / kPound, 0},
+    {31, "ounce [troy]", "", 7000 / (480 * kPound), 0},
+    {31, "ounce (apothecary)", "oz (apoth)", 7000 / (480 * kPound), 0},
+    {31, "ounce (avoirdupois)", "oz (advp)", 16 / kPound, 0},
+    {31, "packen [Russia]", "", 1 / (1200 * 0.40951718), 0},  // Russian packen of 30 pood
+    {31, "pennyweight [troy]", "", 7000 / (24 * kPound), 0},
     {31, "petagram", "", 1e-12, 0},
     {31, "pfund [Denmark, Germany]", "", 2, 0},  // metric Pfund
     {31, "picogram", "", 1e15, 0},
     {31, "point", "", 500000, 0},  // hundredth of the metric carat
-    {31, "pond [Dutch]", "", 2.02392, 0},  // Amsterdam pond of 494.09 g, not the metric pond that equals the kilogram
-    {31, "pound", "", 2.20462, 0},
+    {31, "pond [Dutch]", "", 1 / 0.49409, 0},  // Amsterdam pond of 494.09 g, not the metric pond that equals the kilogram
+    {31, "pound", "", 1 / kPound, 0},
     {31, "pound [metric]", "", 2, 0},
-    {31, "pound [troy]", "", 2.67923, 0},
-    {31, "pound-force square second/foot", "", 0.0685218, 0},
-    {31, "poundal square second/foot", "", 2.20462, 0},
-    {31, "pud, pood [Russia]", "", 0.0610475, 0},  // 40 funt
-    {31, "pund [Scandinavia]", "", 2.35294, 0},  // Swedish skålpund of 425 g, rounded
+    {31, "pound [troy]", "", 7000 / (5760 * kPound), 0},
+    {31, "pound-force square second/foot", "", kFoot / (kPound * kGravity), 0},
+    {31, "poundal square second/foot", "", 1 / kPound, 0},
+    {31, "pud, pood [Russia]", "", 1 / (40 * 0.40951718), 0},  // 40 funt
+    {31, "pund [Scandinavia]", "", 1 / 0.425, 0},  // Swedish skålpund of 425 g, rounded
     {31, "qian [China]", "", 200, 0},
-    {31, "qintar [Arab]", "", 0.0222222, 0},  // Arab qintar of 100 rotl
-    {31, "quarter [UK]", "", 0.0787365, 0},  // quarter hundredweight
-    {31, "quarter [US]", "", 0.0881849, 0},  // quarter of the short hundredweight
-    {31, "quarter (ton) [US]", "", 0.00440925, 0},  // quarter of the short ton
-    {31, "quartern", "", 0.629892, 0},  // quarter of a stone
-    {31, "quartern-loaf", "", 0.551156, 0},
+    {31, "qintar [Arab]", "", 1 / (100 * 0.45), 0},  // Arab qintar of 100 rotl
+    {31, "quarter [UK]", "", 1 / (28 * kPound), 0},  // quarter hundredweight
+    {31, "quarter [US]", "", 1 / (25 * kPound), 0},  // quarter of the short hundredweight
+    {31, "quarter (ton) [US]", "", 1 / (500 * kPound), 0},  // quarter of the short ton
+    {31, "quartern", "", 1 / (3.5 * kPound), 0},  // quarter of a stone
+    {31, "quartern-loaf", "", 1 / (4 * kPound), 0},
     {31, "quintal [metric]", "", 0.01, 0},
-    {31, "rebah", "", 357.143, 0},  // Arab rebah of 2.8 g
-    {31, "rotl, rotel, rottle, ratel [Arab]", "", 2.22222, 0},  // Egyptian rotl of 450 g
-    {31, "sack [UK, wool]", "", 0.00605666, 0},
-    {31, "scruple [troy]", "", 771.618, 0},
-    {31, "seer [India]", "", 1.07169, 0},  // Indian seer of 80 tolas
+    {31, "rebah", "", 1 / 0.0028, 0},  // Arab rebah of 2.8 g
+    {31, "rotl, rotel, rottle, ratel [Arab]", "", 1 / 0.45, 0},  // Egyptian rotl of 450 g
+    {31, "sack [UK, wool]", "", 1 / (364 * kPound), 0},
+    {31, "scruple [troy]", "", 7000 / (20 * kPound), 0},
+    {31, "seer [India]", "", 7000 / (14400 * kPound), 0},  // Indian seer of 80 tolas
     {31, "seer [Pakistan]", "", 1, 0},
-    {31, "shekel [Hebrew]", "", 87.7193, 0},  // Hebrew shekel of 11.4 g
-    {31, "slinch", "", 0.00571015, 0},
-    {31, "slug", "", 0.0685218, 0},
-    {31, "stone", "", 0.157473, 0},
-    {31, "tael, tahil [Japan]", "", 26.6667, 0},  // Japanese tael of 10 momme
+    {31, "shekel [Hebrew]", "", 1 / 0.0114, 0},  // Hebrew shekel of 11.4 g
+    {31, "slinch", "", kInch / (kPound * kGravity), 0},
+    {31, "slug", "", kFoot / (kPound * kGravity), 0},
+    {31, "stone", "", 1 / (14 * kPound), 0},
+    {31, "tael, tahil [Japan]", "", 1 / 0.0375, 0},  // Japanese tael of 10 momme
     {31, "tahil [China]", "", 20, 0},  // market liang
-    {31, "talent [Hebrew]", "", 0.0292398, 0},  // Hebrew talent of 3000 shekels
+    {31, "talent [Hebrew]", "", 1 / (3000 * 0.0114), 0},  // Hebrew talent of 3000 shekels
     {31, "tan [China]", "", 0.02, 0},  // dan of 100 jin
-    {31, "technische mass einheit (TME)", "", 0.101972, 0},  // hyl
+    {31, "technische mass einheit (TME)", "", 1 / kGravity, 0},  // hyl
     {31, "teragram", "", 1e-9, 0},
-    {31, "tetradrachm [Hebrew]", "", 70.1754, 0},  // tetradrachm of 14.25 g
-    {31, "tical [Asia]", "", 66.6667, 0},  // Thai baht
-    {31, "tod", "", 0.0787365, 0},
-    {31, "tola [India]", "", 85.7353, 0},  // British Indian tola
+    {31, "tetradrachm [Hebrew]", "", 1 / 0.01425, 0},  // tetradrachm of 14.25 g
+    {31, "tical [Asia]", "", 1 / 0.015, 0},  // Thai baht
+    {31, "tod", "", 1 / (28 * kPound), 0},
+    {31, "tola [India]", "", 7000 / (180 * kPound), 0},  // British Indian tola
     {31, "tola [Pakistan]", "", 85.7339, 0},  // tola of 180 grains, rounded
-    {31, "ton [long]", "", 0.000984207, 0},
+    {31, "ton [long]", "", 1 / (2240 * kPound), 0},
     {31, "ton [metric]", "", 0.001, 0},
-    {31, "ton [short]", "", 0.00110231, 0},
-    {31, "tonelada [Portugal]", "", 0.00126079, 0},  // Portuguese tonelada of 54 arrobas of 32 arratels of 459 g
-    {31, "tonelada [Spain]", "", 0.00108674, 0},  // Castilian tonelada of 20 quintales
+    {31, "ton [short]", "", 1 / (2000 * kPound), 0},
+    {31, "tonelada [Portugal]", "", 1 / (54 * 32 * 0.459), 0},  // Portuguese tonelada of 54 arrobas of 32 arratels of 459 g
+    {31, "tonelada [Spain]", "", 1 / (2000 * 0.46009), 0},  // Castilian tonelada of 20 quintales
     {31, "tonne", "", 0.001, 0},
     {31, "tonneau [France]", "", 0.001, 0},  // metric tonneau
     {31, "tovar [Bulgaria]", "", 0.0078125, 0},  // Bulgarian tovar of 128 kg
-    {31, "truss", "", 0.0367437, 0},  // truss of hay
-    {31, "uncia [Rome]", "", 36.4853, 0},  // twelfth of the Roman libra
+    {31, "truss", "", 1 / (60 * kPound), 0},  // truss of hay
+    {31, "uncia [Rome]", "", 12 / 0.3289, 0},  // twelfth of the Roman libra
     {31, "unze [Germany]", "", 32, 0},  // Unze, a sixteenth of the 500 g pfund
     {31, "vagon [Yugoslavia]", "", 0.0001, 0},  // railway wagon of 10 tonnes
     {31, "yoctogram", "", 1e27, 0},
@@ -209,60 +245,60 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {32, "milligram/hour", "", 3.6e9, 0},
     {32, "milligram/minute", "", 6e7, 0},
     {32, "milligram/second", "", 1e6, 0},
-    {32, "pound/hour", "", 7936.64, 0},
-    {32, "pound/minute", "", 132.277, 0},
-    {32, "pound/second", "", 2.20462, 0},
-    {32, "ton/hour [long]", "", 3.54314, 0},
+    {32, "pound/hour", "", 3600 / kPound, 0},
+    {32, "pound/minute", "", 60 / kPound, 0},
+    {32, "pound/second", "", 1 / kPound, 0},
+    {32, "ton/hour [long]", "", 3600 / (2240 * kPound), 0},
     {32, "ton/hour [metric]", "", 3.6, 0},
-    {32, "ton/hour [short]", "", 3.96832, 0},
-    {32, "ton/minute [long]", "", 0.0590524, 0},
+    {32, "ton/hour [short]", "", 3600 / (2000 * kPound), 0},
+    {32, "ton/minute [long]", "", 60 / (2240 * kPound), 0},
     {32, "ton/minute [metric]", "", 0.06, 0},
-    {32, "ton/minute [short]", "", 0.0661387, 0},
-    {32, "ton/second [long]", "", 0.000984207, 0},
+    {32, "ton/minute [short]", "", 60 / (2000 * kPound), 0},
+    {32, "ton/second [long]", "", 1 / (2240 * kPound), 0},
     {32, "ton/second [metric]", "", 0.001, 0},
-    {32, "ton/second [short]", "", 0.00110231, 0},
+    {32, "ton/second [short]", "", 1 / (2000 * kPound), 0},
     {33, "dyne-centimeter", "dyn-cm", 1e7, 0},
-    {33, "foot ounce-force", "", 11.801, 0},
-    {33, "foot pound-force", "", 0.737562, 0},
-    {33, "foot poundal", "", 23.7304, 0},
-    {33, "gram force-centimeter", "gf-cm", 10197.2, 0},
-    {33, "inch ounce-force", "", 141.612, 0},
-    {33, "inch pound-force", "", 8.85075, 0},
-    {33, "kilogram force-meter", "kgf-m", 0.101972, 0},
+    {33, "foot ounce-force", "", 16 / (kFoot * kPound * kGravity), 0},
+    {33, "foot pound-force", "", 1 / (kFoot * kPound * kGravity), 0},
+    {33, "foot poundal", "", 1 / (kFoot * kFoot * kPound), 0},
+    {33, "gram force-centimeter", "gf-cm", 1 / (1e-5 * kGravity), 0},
+    {33, "inch ounce-force", "", 16 / (kInch * kPound * kGravity), 0},
+    {33, "inch pound-force", "", 1 / (kInch * kPound * kGravity), 0},
+    {33, "kilogram force-meter", "kgf-m", 1 / kGravity, 0},
     {33, "kilonewton meter", "", 0.001, 0},
-    {33, "kilopond meter", "", 0.101972, 0},
+    {33, "kilopond meter", "", 1 / kGravity, 0},
     {33, "meganewton meter", "", 1e-6, 0},
-    {33, "meter kilogram-force", "", 0.101972, 0},
+    {33, "meter kilogram-force", "", 1 / kGravity, 0},
     {33, "micronewton meter", "", 1e6, 0},
     {33, "millinewton meter", "", 1000, 0},
     {33, "newton-centimeter ", "N-cm", 100, 0},
     {33, "newton-meter ", "N-m", 1, 0},
-    {33, "ounce force-inch", "ozf-in", 141.612, 0},
-    {33, "pound force-foot", "lbf-ft", 0.737562, 0},  // usual definition: 1.355818 N m
-    {33, "pound force-inch", "lbf-in", 8.85075, 0},  // usual definition: 0.1129848 N m
-    {33, "poundal-foot ", "pdl-ft", 23.7304, 0},
-    {34, "Pound•foot per hour", "lb•ft/h", 26038.8, 0},
-    {34, "Pound•foot per second", "lb•ft/s", 7.23301, 0},
-    {34, "Pound•inch per second", "lb•in/s", 86.7962, 0},
+    {33, "ounce force-inch", "ozf-in", 16 / (kInch * kPound * kGravity), 0},
+    {33, "pound force-foot", "lbf-ft", 1 / (kFoot * kPound * kGravity), 0},  // usual definition: 1.355818 N m
+    {33, "pound force-inch", "lbf-in", 1 / (kInch * kPound * kGravity), 0},  // usual definition: 0.1129848 N m
+    {33, "poundal-foot ", "pdl-ft", 1 / (kFoot * kFoot * kPound), 0},
+    {34, "Pound•foot per hour", "lb•ft/h", 3600 / (kFoot * kPound), 0},
+    {34, "Pound•foot per second", "lb•ft/s", 1 / (kFoot * kPound), 0},
+    {34, "Pound•inch per second", "lb•in/s", 1 / (kInch * kPound), 0},
     {34, "Kilogram•meter per hour", "kg•m/h", 3600, 0},
     {34, "Kilogram•meter per second", "kg•m/s", 1, 0},  // symbol of its own unit
     {34, "Gram•centimeter per second", "g•cm/s", 100000, 0},
     {35, "attowatt", "", 1e18, 0},
-    {35, "Btu/hour [I.T.]", "Btu/h", 3.41214, 0},
-    {35, "Btu/minute [I.T.]", "Btu/m", 0.056869, 0},
-    {35, "Btu/second [I.T.]", "Btu/s", 0.000947817, 0},
-    {35, "calorie/hour [I.T.]", "cal/h", 859.845, 0},
-    {35, "calorie/minute [I.T.]", "cal/m", 14.3308, 0},
-    {35, "calorie/second [I.T.]", "cal/s", 0.238846, 0},
-    {35, "centigrade heat unit/hour", "", 1.89563, 0},  // centigrade heat unit of 1.8 IT Btu
-    {35, "centigrade heat unit/minute", "", 0.0315939, 0},  // centigrade heat unit of 1.8 IT Btu
-    {35, "centigrade heat unit/second", "", 0.000526565, 0},  // centigrade heat unit of 1.8 IT Btu
+    {35, "Btu/hour [I.T.]", "Btu/h", 3600 / kBtuIT, 0},
+    {35, "Btu/minute [I.T.]", "Btu/m", 60 / kBtuIT, 0},
+    {35, "Btu/second [I.T.]", "Btu/s", 1 / kBtuIT, 0},
+    {35, "calorie/hour [I.T.]", "cal/h", 3600 / kCalorieIT, 0},
+    {35, "calorie/minute [I.T.]", "cal/m", 60 / kCalorieIT, 0},
+    {35, "calorie/second [I.T.]", "cal/s", 1 / kCalorieIT, 0},
+    {35, "centigrade heat unit/hour", "", 3600 / (1.8 * kBtuIT), 0},  // centigrade heat unit of 1.8 IT Btu
+    {35, "centigrade heat unit/minute", "", 60 / (1.8 * kBtuIT), 0},  // centigrade heat unit of 1.8 IT Btu
+    {35, "centigrade heat unit/second", "", 1 / (1.8 * kBtuIT), 0},  // centigrade heat unit of 1.8 IT Btu
     {35, "centiwatt", "", 100, 0},
-    {35, "cheval vapeur", "", 0.00135962, 0},  // metric horsepower
-    {35, "clusec", "", 750062, 0},
-    {35, "cubic meter atmosphere/hour", "", 0.0355292, 0},
-    {35, "cubic meter atmosphere/minute", "", 0.000592154, 0},
-    {35, "cubic meter atmosphere/second", "", 9.86923e-6, 0},
+    {35, "cheval vapeur", "", 1 / (75 * kGravity), 0},  // metric horsepower
+    {35, "clusec", "", 1 / (1e-8 * 0.001 * kMercury), 0},
+    {35, "cubic meter atmosphere/hour", "", 3600 / kAtmosphere, 0},
+    {35, "cubic meter atmosphere/minute", "", 60 / kAtmosphere, 0},
+    {35, "cubic meter atmosphere/second", "", 1 / kAtmosphere, 0},
     {35, "deciwatt", "", 10, 0},
     {35, "dekawatt", "", 0.1, 0},
     {35, "dyne centimeter/hour", "", 3.6e10, 0},
@@ -273,54 +309,54 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {35, "erg/second", "", 1e7, 0},
     {35, "exawatt", "", 1e-18, 0},
     {35, "femtowatt", "", 1e15, 0},
-    {35, "foot pound-force/hour", "", 2655.22, 0},
-    {35, "foot pound-force/minute", "", 44.2537, 0},
-    {35, "foot pound-force/second", "", 0.737562, 0},
-    {35, "foot poundal/hour", "", 85429.3, 0},
-    {35, "foot poundal/minute", "", 1423.82, 0},
-    {35, "foot poundal/second", "", 23.7304, 0},
+    {35, "foot pound-force/hour", "", 3600 / (kFoot * kPound * kGravity), 0},
+    {35, "foot pound-force/minute", "", 60 / (kFoot * kPound * kGravity), 0},
+    {35, "foot pound-force/second", "", 1 / (kFoot * kPound * kGravity), 0},
+    {35, "foot poundal/hour", "", 3600 / (kFoot * kFoot * kPound), 0},
+    {35, "foot poundal/minute", "", 60 / (kFoot * kFoot * kPound), 0},
+    {35, "foot poundal/second", "", 1 / (kFoot * kFoot * kPound), 0},
     {35, "gigawatt", "", 1e-9, 0},
-    {35, "gram-force centimeter/hour", "", 3.67098e7, 0},
-    {35, "gram-force centimeter/minute", "", 611830, 0},
-    {35, "gram-force centimeter/second", "", 10197.2, 0},
+    {35, "gram-force centimeter/hour", "", 3600 / (1e-5 * kGravity), 0},
+    {35, "gram-force centimeter/minute", "", 60 / (1e-5 * kGravity), 0},
+    {35, "gram-force centimeter/second", "", 1 / (1e-5 * kGravity), 0},
     {35, "hectowatt", "", 0.01, 0},
     {35, "horsepower [boiler]", "HP", 0.000101942, 0},
-    {35, "horsepower [British]", "BHP", 0.00134102, 0},
-    {35, "horsepower [international]", "", 0.00134102, 0},
-    {35, "horsepower [electric]", "", 0.00134048, 0},
-    {35, "horsepower [metric]", "", 0.00135962, 0},
+    {35, "horsepower [British]", "BHP", 1 / (550 * kFoot * kPound * kGravity), 0},
+    {35, "horsepower [international]", "", 1 / (550 * kFoot * kPound * kGravity), 0},
+    {35, "horsepower [electric]", "", 1 / 746.0, 0},
+    {35, "horsepower [metric]", "", 1 / (75 * kGravity), 0},
     {35, "horsepower [water]", "", 0.00134041, 0},  // water horsepower
-    {35, "inch ounce-force revolution/minute", "", 1352.29, 0},
+    {35, "inch ounce-force revolution/minute", "", 16 * 60 / (2 * kPi * kInch * kPound * kGravity), 0},
     {35, "joule/hour", "", 3600, 0},
     {35, "joule/minute", "", 60, 0},
     {35, "joule/second", "", 1, 0},
-    {35, "kilocalorie/hour [I.T.]", "", 0.859845, 0},
-    {35, "kilocalorie/minute [I.T.]", "", 0.0143308, 0},
-    {35, "kilocalorie/second [I.T.]", "", 0.000238846, 0},
-    {35, "kilogram-force meter/hour", "", 367.098, 0},
-    {35, "kilogram-force meter/minute", "", 6.1183, 0},
-    {35, "kilogram-force meter/second", "", 0.101972, 0},
-    {35, "kilopond meter/hour", "", 367.098, 0},
-    {35, "kilopond meter/minute", "", 6.1183, 0},
-    {35, "kilopond meter/second", "", 0.101972, 0},
+    {35, "kilocalorie/hour [I.T.]", "", 3600 / (1000 * kCalorieIT), 0},
+    {35, "kilocalorie/minute [I.T.]", "", 60 / (1000 * kCalorieIT), 0},
+    {35, "kilocalorie/second [I.T.]", "", 1 / (1000 * kCalorieIT), 0},
+    {35, "kilogram-force meter/hour", "", 3600 / kGravity, 0},
+    {35, "kilogram-force meter/minute", "", 60 / kGravity, 0},
+    {35, "kilogram-force meter/second", "", 1 / kGravity, 0},
+    {35, "kilopond meter/hour", "", 3600 / kGravity, 0},
+    {35, "kilopond meter/minute", "", 60 / kGravity, 0},
+    {35, "kilopond meter/second", "", 1 / kGravity, 0},
     {35, "kilowatt", "kW", 0.001, 0},
     {35, "megawatt", "MW", 1e-6, 0},
     {35, "microwatt", "uW", 1e6, 0},
-    {35, "million Btu/hour [I.T.]", "", 3.41214e-6, 0},
+    {35, "million Btu/hour [I.T.]", "", 3600 / (1e6 * kBtuIT), 0},
     {35, "milliwatt", "", 1000, 0},
     {35, "nanowatt", "", 1e9, 0},
     {35, "newton meter/hour", "", 3600, 0},
     {35, "newton meter/minute", "", 60, 0},
     {35, "newton meter/second", "", 1, 0},
     {35, "petawatt", "", 1e-15, 0},
-    {35, "pferdestarke", "", 0.00135962, 0},  // metric horsepower
+    {35, "pferdestarke", "", 1 / (75 * kGravity), 0},  // metric horsepower
     {35, "picowatt", "", 1e12, 0},
-    {35, "poncelet", "", 0.00101972, 0},
-    {35, "pound square foot/cubic second", "", 23.7304, 0},
-    {35, "prony", "prony", 0.0101972, 0},  // prony of 98.0665 W
+    {35, "poncelet", "", 1 / (100 * kGravity), 0},
+    {35, "pound square foot/cubic second", "", 1 / (kFoot * kFoot * kPound), 0},
+    {35, "prony", "prony", 1 / (10 * kGravity), 0},  // prony of 98.0665 W
     {35, "terawatt", "", 1e-12, 0},
-    {35, "ton (refrigeration, UK)", "CTR (UK)", 0.00025388, 0},  // UK ton of refrigeration, a long ton of ice a day
-    {35, "ton (refrigeration, US)", "CTR (US)", 0.000284345, 0},
+    {35, "ton (refrigeration, UK)", "CTR (UK)", 86400 / (2240 * 144 * kBtuIT), 0},  // UK ton of refrigeration, a long ton of ice a day
+    {35, "ton (refrigeration, US)", "CTR (US)", 86400 / (2000 * 144 * kBtuIT), 0},
     {35, "var", "", 1, 0},
     {35, "volt ampere", "", 1, 0},
     {35, "watt", "", 1, 0},
@@ -328,21 +364,21 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {35, "yottawatt", "", 1e-24, 0},
     {35, "zeptowatt", "", 1e21, 0},
     {35, "zettawatt", "", 1e-21, 0},
-    {36, "atmosphere (metric)", "at", 1.01972e-5, 0},  // technical atmosphere
-    {36, "atmosphere (standard)", "atm", 9.86923e-6, 0},
+    {36, "atmosphere (metric)", "at", 1 / (10000 * kGravity), 0},  // technical atmosphere
+    {36, "atmosphere (standard)", "atm", 1 / kAtmosphere, 0},
     {36, "attobar", "", 1e13, 0},
     {36, "attopascal", "", 1e18, 0},
     {36, "bar", "bar", 1e-5, 0},
     {36, "barad", "", 10, 0},
     {36, "barye", "", 10, 0},
     {36, "centibar", "", 0.001, 0},
-    {36, "centimeter Hg", "cmHg [0 °C]", 0.000750062, 0},  // usual definition: 1333.224 Pa
+    {36, "centimeter Hg", "cmHg [0 °C]", 1 / (0.01 * kMercury), 0},  // usual definition: 1333.224 Pa
     {36, "centimeter Water [4 °C]", "cmWater", 0.0101974, 0},  // water at 4 degrees C, 999.972 kg/m3
     {36, "centipascal", "", 100, 0},
-    {36, "centitorr", "", 0.750062, 0},
+    {36, "centitorr", "", 76000 / kAtmosphere, 0},
     {36, "decibar", "", 0.0001, 0},
     {36, "decipascal", "", 10, 0},
-    {36, "decitorr", "", 0.0750062, 0},
+    {36, "decitorr", "", 7600 / kAtmosphere, 0},
     {36, "dekabar", "", 1e-6, 0},
     {36, "dekapascal", "", 0.1, 0},
     {36, "dyne per square centimeter", "dy/cm^2", 10, 0},
@@ -353,54 +389,54 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {36, "foot of air [0 °C]", "", 0.258761, 0},  // dry air at 0 degrees C, 1.2929 kg/m3
     {36, "foot of air [15 °C]", "", 0.273104, 0},  // dry air at 15 degrees C, 1.2250 kg/m3
     {36, "foot of head", "", 0.000334562, 0},  // foot of water at 4 degrees C
-    {36, "foot of mercury [0 °C]", "", 2.46083e-5, 0},  // mercury at 0 degrees C, 13595.1 kg/m3
+    {36, "foot of mercury [0 °C]", "", 1 / (kFoot * kMercury), 0},  // mercury at 0 degrees C, 13595.1 kg/m3
     {36, "foot of water [4 °C]", "", 0.000334562, 0},
     {36, "gigabar", "", 1e-14, 0},
     {36, "gigapascal", "", 1e-9, 0},
-    {36, "gram-force/square centimeter", "", 0.0101972, 0},
+    {36, "gram-force/square centimeter", "", 1 / (10 * kGravity), 0},
     {36, "hectobar", "", 1e-7, 0},
     {36, "hectopascal", "", 0.01, 0},
     {36, "inch of air [0 °C]", "", 3.10514, 0},
     {36, "inch of air [15 °C]", "", 3.27725, 0},
-    {36, "inch of mercury [0 °C] ", "in Hg", 0.0002953, 0},
+    {36, "inch of mercury [0 °C] ", "in Hg", 1 / (kInch * kMercury), 0},
     {36, "inch of mercury [15.56 °C] ", "in Hg", 0.000296134, 0},  // mercury at 60 degrees F, 13556.8 kg/m3
     {36, "inch of water [0 °C] ", "in water", 0.00401528, 0},  // water at 0 degrees C, 999.8395 kg/m3
     {36, "inch of water [4 °C]", "", 0.00401474, 0},
     {36, "inch of water [15.56 °C] ", "in water", 0.00401865, 0},  // water at 60 degrees F, 999.0 kg/m3
     {36, "kilobar", "", 1e-8, 0},
-    {36, "kilogram-force/square centimeter", "", 1.01972e-5, 0},
-    {36, "kilogram-force/square meter", "", 0.101972, 0},
-    {36, "kilogram-force/square millimeter", "", 1.01972e-7, 0},
+    {36, "kilogram-force/square centimeter", "", 1 / (10000 * kGravity), 0},
+    {36, "kilogram-force/square meter", "", 1 / kGravity, 0},
+    {36, "kilogram-force/square millimeter", "", 1 / (1000000 * kGravity), 0},
     {36, "kilogram/meter square second", "", 1, 0},
     {36, "kilopascal", "kPa", 0.001, 0},
-    {36, "kilopond/square centimeter", "", 1.01972e-5, 0},
-    {36, "kilopond/square meter", "", 0.101972, 0},
-    {36, "kilopond/square millimeter", "", 1.01972e-7, 0},
-    {36, "kip/square foot", "", 2.08854e-5, 0},
-    {36, "kip/square inch", "", 1.45038e-7, 0},
+    {36, "kilopond/square centimeter", "", 1 / (10000 * kGravity), 0},
+    {36, "kilopond/square meter", "", 1 / kGravity, 0},
+    {36, "kilopond/square millimeter", "", 1 / (1000000 * kGravity), 0},
+    {36, "kip/square foot", "", kFoot * kFoot / (1000 * kPound * kGravity), 0},
+    {36, "kip/square inch", "", kInch * kInch / (1000 * kPound * kGravity), 0},
     {36, "megabar", "", 1e-11, 0},
     {36, "megapascal", "", 1e-6, 0},
     {36, "meter of air [0 °C]", "", 0.0788705, 0},
     {36, "meter of air [15 °C]", "", 0.0832421, 0},
     {36, "microbar", "", 10, 0},
-    {36, "micrometer of mercury [0 °C]", "", 7.50062, 0},
+    {36, "micrometer of mercury [0 °C]", "", 1 / (1e-6 * kMercury), 0},
     {36, "micrometer of water [4 °C]", "", 101.974, 0},
-    {36, "micron of mercury [0 °C]", "", 7.50062, 0},
+    {36, "micron of mercury [0 °C]", "", 1 / (1e-6 * kMercury), 0},
     {36, "micropascal", "", 1e6, 0},
     {36, "millibar", "mbar", 0.01, 0},
-    {36, "millihg", "", 0.00750062, 0},
-    {36, "millimeter of mercury [0 °C]", "mmHg", 0.00750062, 0},
+    {36, "millihg", "", 1 / (0.001 * kMercury), 0},
+    {36, "millimeter of mercury [0 °C]", "mmHg", 1 / (0.001 * kMercury), 0},
     {36, "millimeter of water [4 °C]", "", 0.101974, 0},
     {36, "millipascal", "", 1000, 0},
-    {36, "millitorr", "", 7.50062, 0},
+    {36, "millitorr", "", 760000 / kAtmosphere, 0},
     {36, "nanobar", "", 10000, 0},
     {36, "nanopascal", "", 1e9, 0},
     {36, "newton per square meter", "N/m^2", 1, 0},
-    {36, "ounce force per square inch", "ozf/in^2", 0.0023206, 0},
+    {36, "ounce force per square inch", "ozf/in^2", 16 * kInch * kInch / (kPound * kGravity), 0},
     {36, "pascal", "Pa", 1, 0},
-    {36, "pound force per square foot", "lbf/ft^2", 0.0208854, 0},
-    {36, "pound force per square inch", "lbf/in^2", 0.000145038, 0},
-    {36, "torr", "torr", 0.00750062, 0},  // usual definition: 101325/760 Pa
+    {36, "pound force per square foot", "lbf/ft^2", kFoot * kFoot / (kPound * kGravity), 0},
+    {36, "pound force per square inch", "lbf/in^2", kInch * kInch / (kPound * kGravity), 0},
+    {36, "torr", "torr", 760 / kAtmosphere, 0},  // usual definition: 101325/760 Pa
     {36, "Water Column [centimeter]", "", 0.0101974, 0},
     {36, "Water Column [inch]", "", 0.00401474, 0},
     {36, "Water Column [millimeter]", "", 0.101974, 0},
@@ -416,92 +452,92 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {37, "kilo becquerel", "kBq", 0.001, 0},
     {37, "mega becquerel", "MBq", 1e-6, 0},
     {37, "giga becquerel", "GBq", 1e-9, 0},
-    {37, "curie", "Ci", 2.7027e-11, 0},
-    {37, "millicurie", "mCi", 2.7027e-8, 0},
-    {37, "microcurie", "uCi", 2.7027e-5, 0},
-    {37, "nanocurie", "nCi", 0.027027, 0},
-    {37, "picocurie", "pCi", 27.027, 0},
-    {38, "Pound per square foot", "lbf/ft^2", 0.0208854, 0},
-    {38, "Pound per square inch", "lbf/in^2", 0.000145038, 0},
+    {37, "curie", "Ci", 1 / 3.7e10, 0},
+    {37, "millicurie", "mCi", 1 / 3.7e7, 0},
+    {37, "microcurie", "uCi", 1 / 3.7e4, 0},
+    {37, "nanocurie", "nCi", 1 / 37.0, 0},
+    {37, "picocurie", "pCi", 1 / 0.037, 0},
+    {38, "Pound per square foot", "lbf/ft^2", kFoot * kFoot / (kPound * kGravity), 0},
+    {38, "Pound per square inch", "lbf/in^2", kInch * kInch / (kPound * kGravity), 0},
     {38, "MegaPascal", "MPa", 1e-6, 0},
     {38, "KiloPascal", "kPa", 0.001, 0},
     {38, "Pascal", "Pa", 1, 0},
     {38, "Newton per square meter", "N/m^2", 1, 0},
     {38, "Newton per square centimeter", "N/cm^2", 0.0001, 0},
     {38, "Newton per square millimeter", "N/mm^2", 1e-6, 0},
-    {38, "Kilogram per square meter", "kgf/m^2", 0.101972, 0},
-    {38, "Kilogram per square centimeter", "kgf/cm^2", 1.01972e-5, 0},
+    {38, "Kilogram per square meter", "kgf/m^2", 1 / kGravity, 0},
+    {38, "Kilogram per square centimeter", "kgf/cm^2", 1 / (10000 * kGravity), 0},
     {38, "Dynes per square centimeter", "dynes/cm^2", 10, 0},
     {39, "Pound per foot", "lbf/ft", 1, 0},
-    {39, "Pound per inch", "lbf/in", 0.0833333333, 0},
-    {39, "Poundal per foot", "pdl/ft", 32.174, 0},  // symbol of its own unit
-    {39, "Poundal per inch", "pdl/in", 2.68117, 0},  // symbol of its own unit
-    {39, "Newton per meter", "N/m", 14.5939, 0},
-    {39, "MilliNewton per meter", "mN/m", 14593.9, 0},
-    {39, "Joule per meter", "J/m", 14.5939, 0},
-    {39, "MilliJoule per meter", "mJ/m", 14593.9, 0},
-    {39, "MilliJoule per centimeter", "mJ/cm", 1.45939, 0},
-    {39, "erg per centimeter", "erg/cm", 14593.9, 0},
-    {39, "Kilogram per meter", "kgf/m", 1.48816, 0},
-    {39, "Dyne per centimeter", "dyn/cm", 14593.9, 0},  // symbol of its own unit
+    {39, "Pound per inch", "lbf/in", 1 / 12.0, 0},
+    {39, "Poundal per foot", "pdl/ft", kGravity / kFoot, 0},  // symbol of its own unit
+    {39, "Poundal per inch", "pdl/in", kInch * kGravity / (kFoot * kFoot), 0},  // symbol of its own unit
+    {39, "Newton per meter", "N/m", kPound * kGravity / kFoot, 0},
+    {39, "MilliNewton per meter", "mN/m", 1000 * kPound * kGravity / kFoot, 0},
+    {39, "Joule per meter", "J/m", kPound * kGravity / kFoot, 0},
+    {39, "MilliJoule per meter", "mJ/m", 1000 * kPound * kGravity / kFoot, 0},
+    {39, "MilliJoule per centimeter", "mJ/cm", kPound * kGravity / (10 * kFoot), 0},
+    {39, "erg per centimeter", "erg/cm", 1000 * kPound * kGravity / kFoot, 0},
+    {39, "Kilogram per meter", "kgf/m", kPound / kFoot, 0},
+    {39, "Dyne per centimeter", "dyn/cm", 1000 * kPound * kGravity / kFoot, 0},  // symbol of its own unit
     {40, "Celsius degree", "°C", 1, -273.15},
     {40, "Fahrenheit degree", "°F", 1.8, -459.67},
     {40, "kelvin", "K", 1, 0},
     {40, "Rankine degree ", "°R", 1.8, 0},
-    {41, "Btu per hour•square foot•Fahr. per foot", " Btu/(h•ft^2 •°F/ft)", 0.577789, 0},
-    {41, "Btu per hour•square foot•Fahr. per inch", " Btu/(h•ft^2 •°F/in)", 6.93347, 0},
-    {41, "Btu per second•square foot•Fahr. per foot", " Btu/(s•ft^2 •°F/ft)", 0.000160497, 0},
+    {41, "Btu per hour•square foot•Fahr. per foot", " Btu/(h•ft^2 •°F/ft)", 3600 * kFoot / (1.8 * kBtuIT), 0},
+    {41, "Btu per hour•square foot•Fahr. per inch", " Btu/(h•ft^2 •°F/in)", 3600 * kFoot * kFoot / (1.8 * kInch * kBtuIT), 0},
+    {41, "Btu per second•square foot•Fahr. per foot", " Btu/(s•ft^2 •°F/ft)", kFoot / (1.8 * kBtuIT), 0},
     {41, "MW per square meter•Kelvin per meter", " MW/(m^2 •°K/m)", 1e-6, 0},
     {41, "kW per square meter•Kelvin per meter", " kW/(m^2 •°K/m)", 0.001, 0},
     {41, "W per square meter•Kelvin per meter", " W/(m^2 •°K/m)", 1, 0},
     {41, "W per square meter•Kelvin per cm", " W/(m^2 •°K/cm)", 100, 0},  // symbol of its own unit
     {41, "W per square centimeter•Kelvin per cm", " W/(cm^2 •°K/cm)", 0.01, 0},
-    {41, "W per square inch•Fahr. per inch", " W/(in^2 •°F/in)", 0.0141111, 0},
+    {41, "W per square inch•Fahr. per inch", " W/(in^2 •°F/in)", kInch / 1.8, 0},
     {41, "kJ per hour•sq meter•Kelvin per meter", " kJ/(h•m^2 •°K/m)", 3.6, 0},
     {41, "J per second•sq meter•Celsius per meter", " J/(s•m^2 •°C/m)", 1, 0},
     {41, "kCal per hour•sq meter•Celsius per meter", " kCal/(h•m^2 •°C/m)", 0.860422, 0},
-    {41, "Cal per second•square cm•Celsius per cm", " Cal/(s•cm^2 •°C/cm)", 0.00239006, 0},
-    {42, "Yard per degree Fahrenheit", "yard/°F", 0.000607563, 0},
-    {42, "Foot per degree Fahrenheit", "ft/°F", 0.00182269, 0},
-    {42, "Inch per degree Fahrenheit", "in/°F", 0.0218723, 0},
+    {41, "Cal per second•square cm•Celsius per cm", " Cal/(s•cm^2 •°C/cm)", 1 / (100 * kCalorieTh), 0},
+    {42, "Yard per degree Fahrenheit", "yard/°F", 1 / (1800 * kYard), 0},
+    {42, "Foot per degree Fahrenheit", "ft/°F", 1 / (1800 * kFoot), 0},
+    {42, "Inch per degree Fahrenheit", "in/°F", 1 / (1800 * kInch), 0},
     {42, "Meter per degree Celsius", "m/°C", 0.001, 0},
     {42, "Centieter per degree Celsius", "cm/°C", 0.1, 0},
     {42, "Millimeter per degree Celsius", "mm/°C", 1, 0},
     {42, "Micron per degree Celsius", "um/°C", 1000, 0},
     {42, "Angstrom per degree Celsius", "Å/°C", 1e7, 0},
-    {43, "Cubic yard per degree Fahrenheit", "yd^3 /°F", 7.26639e-10, 0},  // symbol of its own unit
-    {43, "Cubic foot per degree Fahrenheit", "ft^3 /°F", 1.96193e-8, 0},  // symbol of its own unit
-    {43, "Cubic inch per degree Fahrenheit", "in^3 /°F", 3.39021e-5, 0},  // symbol of its own unit
+    {43, "Cubic yard per degree Fahrenheit", "yd^3 /°F", 1 / (1.8e9 * kYard * kYard * kYard), 0},  // symbol of its own unit
+    {43, "Cubic foot per degree Fahrenheit", "ft^3 /°F", 1 / (1.8e9 * kFoot * kFoot * kFoot), 0},  // symbol of its own unit
+    {43, "Cubic inch per degree Fahrenheit", "in^3 /°F", 1 / (1.8e9 * kInch * kInch * kInch), 0},  // symbol of its own unit
     {43, "Cubic meter per degree Celsius", "m^3 /°C", 1e-9, 0},  // symbol of its own unit
     {43, "Cubic centimeter per degree Celsius", "cm^3 /°C", 0.001, 0},  // symbol of its own unit
     {43, "Cubic millimeter per degree Celsius", "mm^3 /°C", 1, 0},  // symbol of its own unit
     {43, "Liter per degree Celsius", "l /°C", 1e-6, 0},
-    {43, "US gallon per degree Fahrenheit", "US gal/°F", 1.46762e-7, 0},
-    {43, "UK gallon per degree Fahrenheit", "UK gal/°F", 1.22205e-7, 0},  // symbol of its own unit
-    {43, "Barrel per degree Fahrenheit", "bbl/°F", 3.49434e-9, 0},  // barrel of 42 US gallons
-    {44, "blink", "blink", 1.15741, 0},
-    {44, "century", "", 3.17098e-10, 0},
-    {44, "day", "d", 1.15741e-5, 0},
+    {43, "US gallon per degree Fahrenheit", "US gal/°F", 1 / (1.8e9 * kGallonUS), 0},
+    {43, "UK gallon per degree Fahrenheit", "UK gal/°F", 1 / (1.8e9 * kGallonUK), 0},  // symbol of its own unit
+    {43, "Barrel per degree Fahrenheit", "bbl/°F", 1 / (1.8e9 * 42 * kGallonUS), 0},  // barrel of 42 US gallons
+    {44, "blink", "blink", 1 / (1e-5 * 86400), 0},
+    {44, "century", "", 1 / (100 * 365 * 86400.0), 0},
+    {44, "day", "d", 1 / 86400.0, 0},
     {44, "day (sidereal)", "d (sidereal)", 1.16058e-5, 0},  // mean sidereal day
-    {44, "decade", "", 3.17098e-9, 0},  // ten years of 365 days, as the calendar year and century here
-    {44, "fortnight", "", 8.2672e-7, 0},
-    {44, "hour", "h", 0.000277777778, 0},
+    {44, "decade", "", 1 / (10 * 365 * 86400.0), 0},  // ten years of 365 days, as the calendar year and century here
+    {44, "fortnight", "", 1 / (14 * 86400.0), 0},
+    {44, "hour", "h", 1 / 3600.0, 0},
     {44, "microsecond", "µs", 1000000, 0},
-    {44, "millennium", "", 3.17098e-11, 0},  // a thousand years of 365 days, as the calendar year and century here
+    {44, "millennium", "", 1 / (1000 * 365 * 86400.0), 0},  // a thousand years of 365 days, as the calendar year and century here
     {44, "millisecond", "ms", 1000, 0},
-    {44, "minute", "min", 0.016666666667, 0},
-    {44, "month (30 days)", "month", 3.85802e-7, 0},
+    {44, "minute", "min", 1 / 60.0, 0},
+    {44, "month (30 days)", "month", 1 / (30 * 86400.0), 0},
     {44, "month (sidereal)", "month", 4.23623e-7, 0},  // sidereal month
     {44, "month (solar mean)", "month", 3.80265e-7, 0},  // a twelfth of the tropical year
     {44, "month (synodic, lunar)", "month", 3.91935e-7, 0},  // synodic month
     {44, "nanosecond", "ns", 1e9, 0},
-    {44, "quarter", "", 1.26839e-7, 0},  // quarter of the 365-day year
+    {44, "quarter", "", 4 / (365 * 86400.0), 0},  // quarter of the 365-day year
     {44, "second", "s", 1, 0},
     {44, "shake", "shake", 1e8, 0},  // symbol of its own unit
-    {44, "week", "w", 1.653439153e-6, 0},
+    {44, "week", "w", 1 / (7 * 86400.0), 0},
     {44, "wink", "wink", 50, 0},  // wink of 1/3000 minute
-    {44, "year (astronomical)", "y", 3.16881e-8, 0},  // Julian year used by astronomers
-    {44, "year (calendar)", "y", 3.17098e-8, 0},
+    {44, "year (astronomical)", "y", 1 / (365.25 * 86400), 0},  // Julian year used by astronomers
+    {44, "year (calendar)", "y", 1 / (365 * 86400.0), 0},
     {44, "year (sidereal)", "y", 3.16875e-8, 0},  // sidereal year
     {44, "year (solar mean)", "y", 3.16888e-8, 0},  // mean solar year
     {44, "year (tropical)", "y", 3.16888e-8, 0},  // tropical year
@@ -519,33 +555,33 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {46, "dekameter/hour", "", 360, 0},
     {46, "dekameter/minute", "", 6, 0},
     {46, "dekameter/second", "", 0.1, 0},
-    {46, "foot/day", "ft/day", 283465, 0},
-    {46, "foot/hour", "ft/h", 11811, 0},
-    {46, "foot/minute", "ft/min", 196.85, 0},
-    {46, "foot/second", "ft/s", 3.28084, 0},
-    {46, "furlong/day [survey]", "", 429.491, 0},  // U.S. survey furlong
-    {46, "furlong/fortnight [survey]", "", 6012.87, 0},
-    {46, "furlong/hour [survey]", "", 17.8955, 0},
-    {46, "furlong/minute [survey]", "", 0.298258, 0},
-    {46, "furlong/second [survey]", "", 0.00497096, 0},
+    {46, "foot/day", "ft/day", 86400 / kFoot, 0},
+    {46, "foot/hour", "ft/h", 3600 / kFoot, 0},
+    {46, "foot/minute", "ft/min", 60 / kFoot, 0},
+    {46, "foot/second", "ft/s", 1 / kFoot, 0},
+    {46, "furlong/day [survey]", "", 86400 / (660 * kSurveyFoot), 0},  // U.S. survey furlong
+    {46, "furlong/fortnight [survey]", "", 14 * 86400 / (660 * kSurveyFoot), 0},
+    {46, "furlong/hour [survey]", "", 3600 / (660 * kSurveyFoot), 0},
+    {46, "furlong/minute [survey]", "", 60 / (660 * kSurveyFoot), 0},
+    {46, "furlong/second [survey]", "", 1 / (660 * kSurveyFoot), 0},
     {46, "hectometer/day", "", 864, 0},
     {46, "hectometer/hour", "", 36, 0},
     {46, "hectometer/minute", "", 0.6, 0},
     {46, "hectometer/second", "", 0.01, 0},
-    {46, "inch/day", "in/day", 3.40157e6, 0},
-    {46, "inch/hour", "in/h", 141732, 0},
-    {46, "inch/minute", "in/min", 2362.2, 0},
-    {46, "inch/second", "in/s", 39.3701, 0},
+    {46, "inch/day", "in/day", 86400 / kInch, 0},
+    {46, "inch/hour", "in/h", 3600 / kInch, 0},
+    {46, "inch/minute", "in/min", 60 / kInch, 0},
+    {46, "inch/second", "in/s", 1 / kInch, 0},
     {46, "kilometer/day", "km/day", 86.4, 0},
     {46, "kilometer/hour", "km/h", 3.6, 0},
     {46, "kilometer/minute", "km/min", 0.06, 0},
     {46, "kilometer/second", "km/s", 0.001, 0},
-    {46, "knot", "knot", 1.94384, 0},
-    {46, "league/day [statute]", "", 17.8955, 0},  // league of three statute miles
-    {46, "league/hour [statute]", "", 0.745645, 0},
-    {46, "league/minute [statute]", "", 0.0124274, 0},
-    {46, "league/second [statute]", "", 0.000207124, 0},
-    {46, "mach", "", 0.0030303, 0},
+    {46, "knot", "knot", 3600 / 1852.0, 0},
+    {46, "league/day [statute]", "", 28800 / kMile, 0},  // league of three statute miles
+    {46, "league/hour [statute]", "", 1200 / kMile, 0},
+    {46, "league/minute [statute]", "", 20 / kMile, 0},
+    {46, "league/second [statute]", "", 1 / (3 * kMile), 0},
+    {46, "mach", "", 1 / 330.0, 0},
     {46, "megameter/day", "", 0.0864, 0},
     {46, "megameter/hour", "", 0.0036, 0},
     {46, "megameter/minute", "", 6e-5, 0},
@@ -554,39 +590,39 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {46, "meter/hour", "m/h", 3600, 0},
     {46, "meter/minute", "m/min", 60, 0},
     {46, "meter/second", "m/s", 1, 0},
-    {46, "mile/day", "", 53.6865, 0},
-    {46, "mile/hour", "mph", 2.23694, 0},
-    {46, "mile/minute", "", 0.0372823, 0},
-    {46, "mile/second", "mps", 0.000621371, 0},
+    {46, "mile/day", "", 86400 / kMile, 0},
+    {46, "mile/hour", "mph", 3600 / kMile, 0},
+    {46, "mile/minute", "", 60 / kMile, 0},
+    {46, "mile/second", "mps", 1 / kMile, 0},
     {46, "millimeter/day", "", 8.64e7, 0},
     {46, "millimeter/hour", "mm/h", 3.6e6, 0},
     {46, "millimeter/minute", "mm/min", 60000, 0},
     {46, "millimeter/second", "mm/s", 1000, 0},
     {46, "millimeter/microsecond", "", 0.001, 0},
     {46, "millimeter/100 microsecond", "", 0.1, 0},
-    {46, "nautical mile/day", "", 46.6523, 0},
-    {46, "nautical mile/hour", "", 1.94384, 0},
-    {46, "nautical mile/minute", "", 0.0323974, 0},
-    {46, "nautical mile/second", "", 0.000539957, 0},
+    {46, "nautical mile/day", "", 86400 / 1852.0, 0},
+    {46, "nautical mile/hour", "", 3600 / 1852.0, 0},
+    {46, "nautical mile/minute", "", 60 / 1852.0, 0},
+    {46, "nautical mile/second", "", 1 / 1852.0, 0},
     {46, "speed of light [air]", "", 3.33662e-9, 0},  // refractive index of air 1.000293
     {46, "speed of light [glass]", "", 5.00346e-9, 0},  // refractive index of crown glass 1.5
     {46, "speed of light [ice]", "", 4.36969e-9, 0},  // refractive index of ice 1.31
-    {46, "speed of light [vacuum]", "", 3.33564e-9, 0},
+    {46, "speed of light [vacuum]", "", 1 / kSpeedOfLight, 0},
     {46, "speed of light [water]", "", 4.44641e-9, 0},  // refractive index of water 1.333
-    {46, "speed of sound [air]", "", 0.0030303, 0},
-    {46, "speed of sound [metal]", "", 0.0002, 0},  // steel, 5000 m/s
+    {46, "speed of sound [air]", "", 1 / 330.0, 0},
+    {46, "speed of sound [metal]", "", 1 / 5000.0, 0},  // steel, 5000 m/s
     {46, "speed of sound [water]", "", 0.000674764, 0},  // fresh water at 20 degrees C
-    {46, "yard/day", "", 94488.2, 0},
-    {46, "yard/hour", "", 3937.01, 0},
-    {46, "yard/minute", "", 65.6168, 0},
-    {46, "yard/second", "", 1.09361, 0},
+    {46, "yard/day", "", 86400 / kYard, 0},
+    {46, "yard/hour", "", 3600 / kYard, 0},
+    {46, "yard/minute", "", 60 / kYard, 0},
+    {46, "yard/second", "", 1 / kYard, 0},
     {47, "centipoise", "", 1000, 0},
     {47, "decipoise", "", 100, 0},
     {47, "dyne second/sq cm", "", 10, 0},
-    {47, "gram-force second/sq cm", "", 0.0101972, 0},
+    {47, "gram-force second/sq cm", "", 1 / (10 * kGravity), 0},
     {47, "gram/centimeter second", "", 10, 0},
-    {47, "hyl/meter second", "", 0.101972, 0},  // hyl of 9.80665 kg
-    {47, "kilogram-force second/sq m", "", 0.101972, 0},
+    {47, "hyl/meter second", "", 1 / kGravity, 0},  // hyl of 9.80665 kg
+    {47, "kilogram-force second/sq m", "", 1 / kGravity, 0},
     {47, "kilogram/meter hour", "", 3600, 0},
     {47, "kilogram/meter second", "", 1, 0},
     {47, "millipascal second", "", 1000, 0},
@@ -595,14 +631,14 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {47, "pascal second", "", 1, 0},
     {47, "poise", "", 10, 0},
     {47, "poiseuille [France]", "", 1, 0},
-    {47, "pound-force second/sq ft", "", 0.0208854, 0},
-    {47, "pound-force second/sq in", "", 0.000145038, 0},
-    {47, "pound/foot hour", "", 2419.09, 0},
-    {47, "pound/foot second", "", 0.671969, 0},
-    {47, "poundal hour/sq ft", "", 0.000186658, 0},  // usual definition: 5357.39 Pa s
-    {47, "poundal second/sq ft;", "", 0.671969, 0},
-    {47, "reyn", "", 0.000145038, 0},
-    {47, "slug/foot second", "", 0.0208854, 0},
+    {47, "pound-force second/sq ft", "", kFoot * kFoot / (kPound * kGravity), 0},
+    {47, "pound-force second/sq in", "", kInch * kInch / (kPound * kGravity), 0},
+    {47, "pound/foot hour", "", 3600 * kFoot / kPound, 0},
+    {47, "pound/foot second", "", kFoot / kPound, 0},
+    {47, "poundal hour/sq ft", "", kFoot / (3600 * kPound), 0},  // usual definition: 5357.39 Pa s
+    {47, "poundal second/sq ft;", "", kFoot / kPound, 0},
+    {47, "reyn", "", kInch * kInch / (kPound * kGravity), 0},
+    {47, "slug/foot second", "", kFoot * kFoot / (kPound * kGravity), 0},
     {48, "centistokes", "", 1000000, 0},
     {48, "lentor", "", 10000, 0},
     {48, "liter/cm day", "", 864000, 0},
@@ -614,14 +650,14 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {48, "sq cm/hour", "", 3.6e7, 0},
     {48, "sq cm/minute", "", 600000, 0},
     {48, "sq cm/second", "", 10000, 0},
-    {48, "sq ft/day", "", 930002, 0},
-    {48, "sq ft/hour", "", 38750.1, 0},
-    {48, "sq ft/minute", "", 645.835, 0},
-    {48, "sq ft/second", "", 10.7639, 0},
-    {48, "sq in/day", "", 1.3392e8, 0},
-    {48, "sq in/hour", "", 5.58001e6, 0},
-    {48, "sq in/minute", "", 93000.2, 0},
-    {48, "sq in/second", "", 1550, 0},
+    {48, "sq ft/day", "", 86400 / (kFoot * kFoot), 0},
+    {48, "sq ft/hour", "", 3600 / (kFoot * kFoot), 0},
+    {48, "sq ft/minute", "", 60 / (kFoot * kFoot), 0},
+    {48, "sq ft/second", "", 1 / (kFoot * kFoot), 0},
+    {48, "sq in/day", "", 86400 / (kInch * kInch), 0},
+    {48, "sq in/hour", "", 3600 / (kInch * kInch), 0},
+    {48, "sq in/minute", "", 60 / (kInch * kInch), 0},
+    {48, "sq in/second", "", 1 / (kInch * kInch), 0},
     {48, "sq m/day", "", 86400, 0},
     {48, "sq m/hour", "", 3600, 0},
     {48, "sq m/minute", "", 60, 0},
@@ -631,127 +667,127 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {48, "sq mm/minute", "", 6e7, 0},
     {48, "sq mm/second", "", 1e6, 0},
     {48, "stokes", "", 10000, 0},
-    {50, "acre foot", "", 0.000810713, 0},
-    {50, "acre foot [US survey]", "", 0.000810708, 0},  // U.S. survey acre foot
-    {50, "acre inch", "", 0.00972856, 0},
-    {50, "barrel (US dry)", "barrel (US dry)", 8.64849, 0},  // U.S. dry barrel of 7056 cubic inches
-    {50, "barrel (US federal)", "barrel (US federal)", 8.52168, 0},  // U.S. federal (beer) barrel of 31 gallons
-    {50, "barrel (US liq)", "barrel (US liq)", 8.38641, 0},  // 31.5 US gallons
+    {50, "acre foot", "", 1 / (43560 * kFoot * kFoot * kFoot), 0},
+    {50, "acre foot [US survey]", "", 1 / (43560 * kSurveyFoot * kSurveyFoot * kSurveyFoot), 0},  // U.S. survey acre foot
+    {50, "acre inch", "", 1 / (43560 * kFoot * kFoot * kInch), 0},
+    {50, "barrel (US dry)", "barrel (US dry)", 1 / (7056 * kInch * kInch * kInch), 0},  // U.S. dry barrel of 7056 cubic inches
+    {50, "barrel (US federal)", "barrel (US federal)", 1 / (31 * kGallonUS), 0},  // U.S. federal (beer) barrel of 31 gallons
+    {50, "barrel (US liq)", "barrel (US liq)", 1 / (31.5 * kGallonUS), 0},  // 31.5 US gallons
     {50, "barrel (US petroleum)", "barrel (US petroleum)", 6.28982, 0},
-    {50, "barrel (US spirits)", "barrel (US spirits)", 6.6043, 0},  // proof-spirits barrel of 40 gallons
-    {50, "barrel (UK)", "barrel (UK)", 6.11026, 0},  // imperial barrel of 36 gallons
-    {50, "barrel (UK wine)", "barrel (UK wine)", 8.38641, 0},  // old English wine barrel of 31.5 wine gallons of 231 cubic inches, as the US liquid barrel
-    {50, "board foot", "board foot", 423.776, 0},  // usual definition: 144 cubic inches
-    {50, "bucket [UK]", "", 54.9923, 0},
-    {50, "bucket [US]", "", 52.8344, 0},
-    {50, "bucket (UK dry)", "bucket (UK)", 54.9923, 0},
-    {50, "bushel (UK dry)", "bu (UK)", 27.4962, 0},  // imperial bushel
-    {50, "bushel (UK liq)", "bu (liq UK)", 27.4962, 0},  // imperial bushel
-    {50, "bushel (US dry)", "bu (US)", 28.3776, 0},  // Winchester bushel
-    {50, "butt (UK dry)", "butt (UK)", 2.03675, 0},  // butt of two hogsheads of 54 gallons
+    {50, "barrel (US spirits)", "barrel (US spirits)", 1 / (40 * kGallonUS), 0},  // proof-spirits barrel of 40 gallons
+    {50, "barrel (UK)", "barrel (UK)", 1 / (36 * kGallonUK), 0},  // imperial barrel of 36 gallons
+    {50, "barrel (UK wine)", "barrel (UK wine)", 1 / (31.5 * kGallonUS), 0},  // old English wine barrel of 31.5 wine gallons of 231 cubic inches, as the US liquid barrel
+    {50, "board foot", "board foot", 1 / (kFoot * kFoot * kInch), 0},  // usual definition: 144 cubic inches
+    {50, "bucket [UK]", "", 1 / (4 * kGallonUK), 0},
+    {50, "bucket [US]", "", 1 / (5 * kGallonUS), 0},
+    {50, "bucket (UK dry)", "bucket (UK)", 1 / (4 * kGallonUK), 0},
+    {50, "bushel (UK dry)", "bu (UK)", 1 / (8 * kGallonUK), 0},  // imperial bushel
+    {50, "bushel (UK liq)", "bu (liq UK)", 1 / (8 * kGallonUK), 0},  // imperial bushel
+    {50, "bushel (US dry)", "bu (US)", 1 / kBushelUS, 0},  // Winchester bushel
+    {50, "butt (UK dry)", "butt (UK)", 1 / (108 * kGallonUK), 0},  // butt of two hogsheads of 54 gallons
     {50, "centiliter", "cl", 100000, 0},
-    {50, "chalder (UK)", "chalder (UK)", 0.763782, 0},  // chaldron of 36 bushels
-    {50, "coffee spoon", "coffee spoon", 405768, 0},  // half a U.S. teaspoon
-    {50, "cord (firewood)", "cord", 0.275896, 0},
-    {50, "cord foot", "cord foot", 2.20717, 0},
+    {50, "chalder (UK)", "chalder (UK)", 1 / (288 * kGallonUK), 0},  // chaldron of 36 bushels
+    {50, "coffee spoon", "coffee spoon", 1536 / kGallonUS, 0},  // half a U.S. teaspoon
+    {50, "cord (firewood)", "cord", 1 / (128 * kFoot * kFoot * kFoot), 0},
+    {50, "cord foot", "cord foot", 1 / (16 * kFoot * kFoot * kFoot), 0},
     {50, "cubic centimeter", "cm^3", 1e6, 0},
-    {50, "cubic cubit", "cubic cubit", 10.4636, 0},  // English cubit
+    {50, "cubic cubit", "cubic cubit", 1 / (18 * kInch * 18 * kInch * 18 * kInch), 0},  // English cubit
     {50, "cubic decimeter", "", 1000, 0},
     {50, "cubic dekameter", "", 0.001, 0},
-    {50, "cubic foot", "ft^3", 35.3147, 0},
-    {50, "cubic inch", "in^3", 61023.7, 0},
+    {50, "cubic foot", "ft^3", 1 / (kFoot * kFoot * kFoot), 0},
+    {50, "cubic inch", "in^3", 1 / (kInch * kInch * kInch), 0},
     {50, "cubic kilometer", "km^3", 1e-9, 0},
     {50, "cubic meter", "m^3", 1, 0},
     {50, "cubic micrometer", "um^3", 1e18, 0},
     {50, "cubic millimeter", "mm^3", 1e9, 0},
-    {50, "cubic mile", "mi^3", 2.39913e-10, 0},
-    {50, "cubic yard", "yd^3", 1.30795, 0},
-    {50, "cup", "cup", 4226.75, 0},  // U.S. cup
+    {50, "cubic mile", "mi^3", 1 / (kMile * kMile * kMile), 0},
+    {50, "cubic yard", "yd^3", 1 / (kYard * kYard * kYard), 0},
+    {50, "cup", "cup", 16 / kGallonUS, 0},  // U.S. cup
     {50, "cup (metric)", "cup (metric)", 4000, 0},  // usual definition: 250 mL
-    {50, "cup (Canada)", "cup (Canada)", 4399.38, 0},  // Canadian cup of 8 imperial fluid ounces
-    {50, "dash", "dash", 1.62307e6, 0},  // eighth of a U.S. teaspoon
+    {50, "cup (Canada)", "cup (Canada)", 20 / kGallonUK, 0},  // Canadian cup of 8 imperial fluid ounces
+    {50, "dash", "dash", 6144 / kGallonUS, 0},  // eighth of a U.S. teaspoon
     {50, "deciliter", "", 10000, 0},
     {50, "dekaliter", "", 100, 0},
-    {50, "dessertspoonful (UK)", "dessertspoonful", 84468.2, 0},  // two imperial teaspoons
-    {50, "drachm (fluid Br)", "drachm", 281561, 0},  // imperial fluid drachm
+    {50, "dessertspoonful (UK)", "dessertspoonful", 384 / kGallonUK, 0},  // two imperial teaspoons
+    {50, "drachm (fluid Br)", "drachm", 1280 / kGallonUK, 0},  // imperial fluid drachm
     {50, "drop", "drop", 2e7, 0},  // metric drop
-    {50, "drum [US, petroleum]", "", 4.80313, 0},
+    {50, "drum [US, petroleum]", "", 1 / (55 * kGallonUS), 0},
     {50, "drum [metric, petroleum]", "", 5, 0},
-    {50, "fifth", "fifth", 1320.86, 0},
-    {50, "firkin (UK)", "fir (UK)", 24.441, 0},
-    {50, "firkin (US)", "fir (US)", 29.3525, 0},
-    {50, "fluid dram (US)", "fluid dram (US)", 270512, 0},
-    {50, "fluid dram (UK)", "fluid dram (UK)", 281561, 0},
-    {50, "fluid ounce (UK)", "fl oz (UK)", 35195.1, 0},
-    {50, "fluid ounce (US)", "fl oz (US)", 33814, 0},
-    {50, "gallon (UK)", "gal (UK)", 219.969, 0},
-    {50, "gallon (US dry)", "gal (US dry)", 227.021, 0},  // eighth of the Winchester bushel
-    {50, "gallon (US liquid)", "gal (US liq)", 264.172, 0},
-    {50, "gill (US)", "gill (US)", 8453.51, 0},
-    {50, "gill (UK)", "gill (UK)", 7039.02, 0},
+    {50, "fifth", "fifth", 5 / kGallonUS, 0},
+    {50, "firkin (UK)", "fir (UK)", 1 / (9 * kGallonUK), 0},
+    {50, "firkin (US)", "fir (US)", 1 / (9 * kGallonUS), 0},
+    {50, "fluid dram (US)", "fluid dram (US)", 1024 / kGallonUS, 0},
+    {50, "fluid dram (UK)", "fluid dram (UK)", 1280 / kGallonUK, 0},
+    {50, "fluid ounce (UK)", "fl oz (UK)", 160 / kGallonUK, 0},
+    {50, "fluid ounce (US)", "fl oz (US)", 128 / kGallonUS, 0},
+    {50, "gallon (UK)", "gal (UK)", 1 / kGallonUK, 0},
+    {50, "gallon (US dry)", "gal (US dry)", 8 / kBushelUS, 0},  // eighth of the Winchester bushel
+    {50, "gallon (US liquid)", "gal (US liq)", 1 / kGallonUS, 0},
+    {50, "gill (US)", "gill (US)", 32 / kGallonUS, 0},
+    {50, "gill (UK)", "gill (UK)", 32 / kGallonUK, 0},
     {50, "hectare meter", "ha-m", 0.0001, 0},
     {50, "hectoliter", "", 10, 0},
-    {50, "hogshead (UK)", "hog (UK)", 4.0735, 0},  // imperial hogshead of 54 gallons
-    {50, "hogshead (US)", "hog (US)", 4.19321, 0},
-    {50, "jigger", "jigger", 22542.7, 0},  // symbol of its own unit
+    {50, "hogshead (UK)", "hog (UK)", 1 / (54 * kGallonUK), 0},  // imperial hogshead of 54 gallons
+    {50, "hogshead (US)", "hog (US)", 1 / (63 * kGallonUS), 0},
+    {50, "jigger", "jigger", 128 / (1.5 * kGallonUS), 0},  // symbol of its own unit
     {50, "kiloliter", "kl", 1, 0},
     {50, "liter", "l", 1000, 0},
-    {50, "measure (ancient hebrew)", "measure", 136.986, 0},  // Hebrew seah of 7.3 L
+    {50, "measure (ancient hebrew)", "measure", 1 / 0.0073, 0},  // Hebrew seah of 7.3 L
     {50, "megaliter", "", 0.001, 0},
     {50, "microliter", "", 1e9, 0},
     {50, "milliliter", "ml", 1e6, 0},
-    {50, "minim (US)", "minim (US)", 1.62307e7, 0},
-    {50, "minim (UK)", "minim (UK)", 1.68936e7, 0},
-    {50, "noggin (UK)", "noggin", 7039.02, 0},  // noggin of a gill
-    {50, "ounce (UK liq)", "fl oz", 35195.1, 0},
-    {50, "ounce (US liq)", "fl oz", 33814, 0},
-    {50, "peck (US dry)", "peck (US dry)", 113.51, 0},
-    {50, "peck (UK)", "peck (UK)", 109.985, 0},
-    {50, "pint (US liq)", "pt", 2113.38, 0},
-    {50, "pint (US dry)", "pt (US dry)", 1816.17, 0},
-    {50, "pint (UK liq)", "pt (UK)", 1759.75, 0},
-    {50, "pipe (US)", "pipe (US)", 2.0966, 0},
-    {50, "pipe (UK)", "pipe (UK)", 2.09495, 0},  // imperial pipe of 105 gallons
-    {50, "pony", "pony", 33814, 0},
-    {50, "quart (US liq)", "qt", 1056.69, 0},
-    {50, "quart (US dry)", "qt (US dry)", 908.083, 0},
-    {50, "quart (UK liq)", "qt (UK)", 879.877, 0},
-    {50, "quart (German)", "qt (German)", 873.362, 0},  // Prussian quart of 1.145 L
-    {50, "quart (ancient hebrew)", "quart (Hebrew)", 833.333, 0},  // Hebrew kab of 1.2 L
-    {50, "quarter (UK)", "quarter (UK)", 3.43702, 0},  // quarter of 8 bushels
-    {50, "register ton *shipping)", "reg ton", 0.353147, 0},  // register ton
-    {50, "sack", "sack", 9.16539, 0},  // sack of 3 bushels
-    {50, "scruple", "scruple", 844682, 0},  // fluid scruple, a third of the fluid drachm
-    {50, "seam (UK)", "seam", 3.43702, 0},  // seam of 8 bushels
+    {50, "minim (US)", "minim (US)", 61440 / kGallonUS, 0},
+    {50, "minim (UK)", "minim (UK)", 76800 / kGallonUK, 0},
+    {50, "noggin (UK)", "noggin", 32 / kGallonUK, 0},  // noggin of a gill
+    {50, "ounce (UK liq)", "fl oz", 160 / kGallonUK, 0},
+    {50, "ounce (US liq)", "fl oz", 128 / kGallonUS, 0},
+    {50, "peck (US dry)", "peck (US dry)", 4 / kBushelUS, 0},
+    {50, "peck (UK)", "peck (UK)", 1 / (2 * kGallonUK), 0},
+    {50, "pint (US liq)", "pt", 8 / kGallonUS, 0},
+    {50, "pint (US dry)", "pt (US dry)", 64 / kBushelUS, 0},
+    {50, "pint (UK liq)", "pt (UK)", 8 / kGallonUK, 0},
+    {50, "pipe (US)", "pipe (US)", 1 / (126 * kGallonUS), 0},
+    {50, "pipe (UK)", "pipe (UK)", 1 / (105 * kGallonUK), 0},  // imperial pipe of 105 gallons
+    {50, "pony", "pony", 128 / kGallonUS, 0},
+    {50, "quart (US liq)", "qt", 4 / kGallonUS, 0},
+    {50, "quart (US dry)", "qt (US dry)", 32 / kBushelUS, 0},
+    {50, "quart (UK liq)", "qt (UK)", 4 / kGallonUK, 0},
+    {50, "quart (German)", "qt (German)", 1 / 0.001145, 0},  // Prussian quart of 1.145 L
+    {50, "quart (ancient hebrew)", "quart (Hebrew)", 1 / 0.0012, 0},  // Hebrew kab of 1.2 L
+    {50, "quarter (UK)", "quarter (UK)", 1 / (64 * kGallonUK), 0},  // quarter of 8 bushels
+    {50, "register ton *shipping)", "reg ton", 1 / (100 * kFoot * kFoot * kFoot), 0},  // register ton
+    {50, "sack", "sack", 1 / (24 * kGallonUK), 0},  // sack of 3 bushels
+    {50, "scruple", "scruple", 3840 / kGallonUK, 0},  // fluid scruple, a third of the fluid drachm
+    {50, "seam (UK)", "seam", 1 / (64 * kGallonUK), 0},  // seam of 8 bushels
     {50, "stere", "stere", 1, 0},
-    {50, "tablespoon (US)", "Tbsp", 67628, 0},
-    {50, "tablespoonful (UK)", "Tbsp (UK)", 56312.1, 0},  // imperial tablespoon of 5 fluid drachms
-    {50, "teacupful (UK)", "teacupful (UK)", 5279.26, 0},  // teacup of a third of an imperial pint
-    {50, "teaspoon (US)", "tsp", 202884, 0},
-    {50, "teaspoonful (UK)", "tsp (UK)", 168936, 0},  // imperial teaspoon, a third of the tablespoon
-    {50, "tumblerful (UK)", "tumblerful (UK)", 3519.51, 0},  // tumbler of half a pint
-    {50, "wineglassful (UK)", "wineglassful", 17597.5, 0},
+    {50, "tablespoon (US)", "Tbsp", 256 / kGallonUS, 0},
+    {50, "tablespoonful (UK)", "Tbsp (UK)", 256 / kGallonUK, 0},  // imperial tablespoon of 5 fluid drachms
+    {50, "teacupful (UK)", "teacupful (UK)", 24 / kGallonUK, 0},  // teacup of a third of an imperial pint
+    {50, "teaspoon (US)", "tsp", 768 / kGallonUS, 0},
+    {50, "teaspoonful (UK)", "tsp (UK)", 768 / kGallonUK, 0},  // imperial teaspoon, a third of the tablespoon
+    {50, "tumblerful (UK)", "tumblerful (UK)", 16 / kGallonUK, 0},  // tumbler of half a pint
+    {50, "wineglassful (UK)", "wineglassful", 80 / kGallonUK, 0},
     {51, "cubic centimeter per second ", "cm^3 /s", 1e6, 0},
-    {51, "cubic foot per hour", "cfh", 127133, 0},
-    {51, "cubic foot per minute", "cfm", 2118.88, 0},
-    {51, "cubic foot per second", "cfs", 35.3147, 0},
-    {51, "cubic inch per hour", "in^3 /hr", 2.19685e8, 0},
-    {51, "cubic inch per minute", "in^3 /min", 3.66142e6, 0},
-    {51, "cubic inch per second", "in^3 /s", 61023.7, 0},
+    {51, "cubic foot per hour", "cfh", 3600 / (kFoot * kFoot * kFoot), 0},
+    {51, "cubic foot per minute", "cfm", 60 / (kFoot * kFoot * kFoot), 0},
+    {51, "cubic foot per second", "cfs", 1 / (kFoot * kFoot * kFoot), 0},
+    {51, "cubic inch per hour", "in^3 /hr", 3600 / (kInch * kInch * kInch), 0},
+    {51, "cubic inch per minute", "in^3 /min", 60 / (kInch * kInch * kInch), 0},
+    {51, "cubic inch per second", "in^3 /s", 1 / (kInch * kInch * kInch), 0},
     {51, "cubic meter per hour", "m^3 /hr", 3600, 0},
     {51, "cubic meter per minute", "m^3 /min", 60, 0},  // usual definition
     {51, "cubic meter per second", "m^3 /sec", 1, 0},
-    {51, "cubic yard per minute", "yd^3 /min", 78.477, 0},
-    {51, "gallon (US, liq.) per hour", "gph", 951019, 0},
-    {51, "gallon (US, liq.) per minute", "gpm", 15850.3, 0},
-    {51, "gallon (US, liq.) per second", "gps", 264.172, 0},
+    {51, "cubic yard per minute", "yd^3 /min", 60 / (kYard * kYard * kYard), 0},
+    {51, "gallon (US, liq.) per hour", "gph", 3600 / kGallonUS, 0},
+    {51, "gallon (US, liq.) per minute", "gpm", 60 / kGallonUS, 0},
+    {51, "gallon (US, liq.) per second", "gps", 1 / kGallonUS, 0},
     {51, "liter per hour", "l/hr", 3.6e6, 0},
     {51, "liter per minute", "l/min", 60000, 0},  // usual definition
     {51, "liter per second", "l/sec", 1000, 0},
-    {51, "ton of water per 24 hour", "ton water/hr", 95239.7, 0},  // usual definition: a short ton of water at 1 kg/L a day
+    {51, "ton of water per 24 hour", "ton water/hr", 1000 * 86400 / (2000 * kPound), 0},  // usual definition: a short ton of water at 1 kg/L a day
     {49, "Poise", "", 1, 0},
     {49, "Centipoise", "", 100, 0},
-    {49, "lbf-S/square foot", "", 0.00208854, 0},  // usual definition: 478.803 poise
+    {49, "lbf-S/square foot", "", kFoot * kFoot / (10 * kPound * kGravity), 0},  // usual definition: 478.803 poise
     {49, "N-S/ square meter", "", 0.1, 0},
     {49, "Water(20 C)", "", 1.0 / 0.01, 0},
     {49, "Water(40 C)", "", 1.0 / 0.0065, 0},
@@ -765,15 +801,15 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {49, "SAE 5W(99 C)", "", 1.0 / 0.039, 0},
     {49, "SAE 10W(99 C)", "", 1.0 / 0.042, 0},
     {49, "SAE 20(99 C)", "", 1.0 / 0.057, 0},
-    {52, "degree per square second", "", 57.2958, 0},  // usual definition: 180/pi
+    {52, "degree per square second", "", 180 / kPi, 0},  // usual definition: 180/pi
     {52, "radian per square second", "", 1, 0},
-    {52, "revolution per minute per second", "", 9.5493, 0},  // usual definition: 30/pi
-    {52, "revolution per square minute", "", 572.958, 0},  // usual definition: 1800/pi
-    {52, "revolution per square second", "", 0.159155, 0},  // usual definition: 1/(2 pi)
+    {52, "revolution per minute per second", "", 60 / (2 * kPi), 0},  // usual definition: 30/pi
+    {52, "revolution per square minute", "", 3600 / (2 * kPi), 0},  // usual definition: 1800/pi
+    {52, "revolution per square second", "", 1 / (2 * kPi), 0},  // usual definition: 1/(2 pi)
     {53, "ohm (acoustic, SI)", "Pa-s/m^3", 1, 0},
     {53, "pascal second per cubic meter", "Pa-s/m^3", 1, 0},
-    {53, "psi second per cubic foot", "psi-s/ft^3", 4.10701e-6, 0},  // 1 / 243486
-    {53, "psi second per cubic inch", "psi-s/in^3", 2.37674e-9, 0},  // 1 / 4.20744e8
+    {53, "psi second per cubic foot", "psi-s/ft^3", kFoot * kFoot * kFoot * kInch * kInch / (kPound * kGravity), 0},  // 1 / 243486
+    {53, "psi second per cubic inch", "psi-s/in^3", kInch * kInch * kInch * kInch * kInch / (kPound * kGravity), 0},  // 1 / 4.20744e8
     {54, "bit", "b", 1, 0},
     {54, "byte", "B", 0.125, 0},
     {54, "kilobit", "kb", 0.001, 0},
@@ -844,7 +880,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {56, "megamole/day", "", 0.0864, 0},
     {57, "bel", "", 1, 0},
     {57, "decibel", "", 10, 0},
-    {57, "neper", "", 1.15129, 0},  // usual definition: ln 10 / 2
+    {57, "neper", "", kLn10 / 2, 0},  // usual definition: ln 10 / 2
     {58, "kilomol/cubic centimeter", "", 1e-6, 0},
     {58, "kilomol/cubic meter", "", 1, 0},
     {58, "kilomol/cubic millimeter", "", 1e-9, 0},
@@ -864,9 +900,9 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {59, "milligram/liter", "", 1000, 0},
     {59, "part/million", "ppm", 1.0 / 0.000998859, 0},
     {59, "part/billion", "ppb", 1.0 / 9.98859e-7, 0},
-    {59, "pound/cubic foot", "", 0.06242795999999984, 0},
-    {59, "pound/gallon (UK)", "", 0.010022413000000004, 0},
-    {59, "pound/gallon (US)", "", 0.008345404, 0},
+    {59, "pound/cubic foot", "", kFoot * kFoot * kFoot / kPound, 0},
+    {59, "pound/gallon (UK)", "", kGallonUK / kPound, 0},
+    {59, "pound/gallon (US)", "", kGallonUS / kPound, 0},
     {59, "pound/million gallon (UK)", "", 10022.412758577828, 0},
     {59, "pound/million gallon (US)", "", 8345.404373932184, 0},
 };
