@@ -789,16 +789,17 @@ private slots:
     // ends with status 1.
     void folderThatCannotBeMadeIsSaid_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QByteArray>("how");   // "quit", or the signal's name
+        QTest::addColumn<QByteArray>("how");   // "quit", "close-window", or the signal's name
         QTest::newRow("under a regular file, File > Quit") << "file" << QByteArray("quit");
         QTest::newRow("under a regular file, SIGTERM") << "file" << QByteArray("SIGTERM");
+        QTest::newRow("under a link that loops, last window closed") << "loop" << QByteArray("close-window");
         QTest::newRow("in a folder the user may not write, SIGINT") << "read-only" << QByteArray("SIGINT");
         QTest::newRow("home folder missing, SIGHUP") << "no home" << QByteArray("SIGHUP");
     }
     void folderThatCannotBeMadeIsSaid() {
         QFETCH(QString, kind);
         QFETCH(QByteArray, how);
-        if (kind != "file" && ::geteuid() == 0)
+        if ((kind == "read-only" || kind == "no home") && ::geteuid() == 0)
             QSKIP("the superuser makes a folder anywhere");
         QTemporaryDir home;
         QProcessEnvironment env;
@@ -809,6 +810,11 @@ private slots:
             QVERIFY(plain.open(QIODevice::WriteOnly));
             config = home.filePath("plain/config");
             env.insert("XDG_CONFIG_HOME", config);
+        } else if (kind == "loop") {
+            QVERIFY(QFile::link("loop", home.filePath("loop")));
+            config = home.filePath("loop/config");
+            env.insert("XDG_CONFIG_HOME", config);
+            error = ELOOP;
         } else if (kind == "read-only") {
             QVERIFY(QDir(home.path()).mkpath("locked"));
             QVERIFY(QFile::setPermissions(home.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -827,8 +833,8 @@ private slots:
         QVERIFY(run.WaitFor("opened"));
         run.Send("check-off");
         QVERIFY(run.WaitFor("set"));
-        if (how == "quit") {
-            run.Send("quit");
+        if (how == "quit" || how == "close-window") {
+            run.Send(how);
             QVERIFY(run.WaitForPrefix("dialog:"));
             const QStringList boxes = run.Lines().filter(QRegularExpression("^dialog:"));
             QVERIFY2(boxes.size() == 1 && boxes[0].contains(path), qPrintable(boxes.join('\n')));
@@ -843,7 +849,7 @@ private slots:
         QCOMPARE(run.ExitCode(), 1);
         QCOMPARE(run.Lines().count("close"), 1);
         STEP(SaidOnce(run.Errors(), path, error));
-        if (how != "quit")
+        if (how != "quit" && how != "close-window")
             QVERIFY(!run.WaitForPrefix("dialog:"));
     }
 

@@ -260,6 +260,7 @@ void PrefsFileTest::folderThatCannotBeMadeGivesTheReason_data() {
     QTest::addColumn<int>("error");
     QTest::newRow("under a regular file") << "file" << ENOTDIR;
     QTest::newRow("in a folder the user may not write") << "read-only" << EACCES;
+    QTest::newRow("under a link that loops") << "loop" << ELOOP;
 }
 
 void PrefsFileTest::folderThatCannotBeMadeGivesTheReason() {
@@ -272,6 +273,9 @@ void PrefsFileTest::folderThatCannotBeMadeGivesTheReason() {
     if (kind == "file") {
         STEP(WriteBytes(root / "plain", "not a folder"));
         config = root / "plain" / "config";
+    } else if (kind == "loop") {
+        fs::create_symlink("loop", root / "loop");
+        config = root / "loop" / "config";
     } else {
         QVERIFY(fs::create_directories(root / "locked"));
         QCOMPARE(chmod((root / "locked").c_str(), 0555), 0);
