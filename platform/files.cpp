@@ -806,15 +806,15 @@ FileLock FolderItem::LockForUpdate(std::chrono::milliseconds wait) const {
     // would let go of them; and a folder cannot be opened for writing, which their exclusive
     // lock needs.
     FileLock lock;
-    fs::path file = WrittenPath();
-    if (file.empty())
-        file = path_;   // the write cannot follow the links either, and says why
-    lock.folder_ = file.parent_path();
     if (!Valid()) {
         lock.error_ = EINVAL;
         return lock;
     }
-    const int fd = open(lock.folder_.empty() ? "." : lock.folder_.c_str(),
+    fs::path file = WrittenPath();
+    if (file.empty())
+        file = path_;   // the write cannot follow the links either, and says why
+    const fs::path folder = file.parent_path();
+    const int fd = open(folder.empty() ? "." : folder.c_str(),
                         O_RDONLY | O_DIRECTORY | O_CLOEXEC | (NoFollow() ? O_NOFOLLOW : 0));
     if (fd < 0) {
         lock.error_ = errno;
@@ -848,8 +848,7 @@ FileLock::~FileLock() {
         close(fd_);   // lets go of the lock
 }
 
-FileLock::FileLock(FileLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), error_(other.error_), folder_(std::move(other.folder_)) {}
+FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
     if (this != &other) {
@@ -857,7 +856,6 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
             close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         error_ = other.error_;
-        folder_ = std::move(other.folder_);
     }
     return *this;
 }

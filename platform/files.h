@@ -107,14 +107,11 @@ public:
 
     bool Held() const { return fd_ >= 0; }
     int Error() const { return error_; }
-    // Where the lock is (the folder locked, or the one that could not be).
-    const std::filesystem::path& Folder() const { return folder_; }
 
 private:
     friend class FolderItem;
     int fd_ = -1;
     int error_ = 0;
-    std::filesystem::path folder_;
 };
 
 // The folders the system uses; nullopt when a folder cannot be had.

@@ -1,7 +1,8 @@
 // The preferences file "Dimensa Preferences" in the user's preferences folder: read once at
 // start-up, written at quit (and when the session is saved). A missing or unreadable file leaves
 // the settings as they are; a failed write leaves the old file as it was and gives its reason.
-// Several copies of the program may run at once: each stores only what it changed.
+// Several copies of the program may run at once: each stores only what it changed, and their
+// saves take turns.
 #pragma once
 
 #include <chrono>
