@@ -351,7 +351,7 @@ void PrefsFileTest::copiesSavingAtOnceKeepEveryChange() {
 void PrefsFileTest::saveWaitsForTheLockOnlySoLong_data() {
     QTest::addColumn<int>("heldMs");   // how long the other holds the lock after the save starts
     QTest::newRow("let go within the wait") << 300;
-    QTest::newRow("held past the wait") << 2000;
+    QTest::newRow("held past the wait") << 3000;
 }
 
 void PrefsFileTest::saveWaitsForTheLockOnlySoLong() {
@@ -384,7 +384,8 @@ void PrefsFileTest::saveWaitsForTheLockOnlySoLong() {
         QVERIFY2(took >= milliseconds(heldMs - 50), qPrintable(QString::number(took.count())));
     } else {
         QCOMPARE(lockError, EWOULDBLOCK);
-        QVERIFY2(took >= kWait - milliseconds(50) && took < kWait + milliseconds(1500),
+        // It gave up at the end of the wait, not when the other let go.
+        QVERIFY2(took >= kWait - milliseconds(50) && took < milliseconds(heldMs),
                  qPrintable(QString::number(took.count())));
     }
 }
