@@ -42,6 +42,9 @@ public:
     // program may have changed the others). When that fails, says so in one line on standard
     // error and returns that line; "" when stored.
     std::string WritePrefs();
+    // The last save failed: what this run changed is not on disk (the quit then ends with
+    // status 1).
+    bool PrefsSaveFailed() const { return prefsSaveFailed_; }
     void CheckForTheLatestVersion();
 
     // Currency file and catalogue export (catalogue/); nothing in the running program calls them.
@@ -60,6 +63,7 @@ private:
     // The settings as the file held them when this run last read or wrote it: what differs
     // from them now, this run changed.
     PrefsValues knownPrefs_;
+    bool prefsSaveFailed_ = false;
 };
 
 // Short accessor used throughout the system.

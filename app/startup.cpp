@@ -40,6 +40,9 @@ int RunDimensa(int argc, char** argv, const std::function<std::unique_ptr<App>()
         std::unique_ptr<App> application = makeApp();
         ApplicationAddMenuHandlers();
         status = application->Run();
+        // Whoever ended the run, a setting that could not be saved is lost: not a clean end.
+        if (application->PrefsSaveFailed())
+            status = 1;
     });
     EndAtOnceIfLookupHangs(status);
     PlatformShutdown();

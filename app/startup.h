@@ -15,7 +15,8 @@ std::unique_ptr<App> NewAppInstance();
 // Binds the application-level command names to the application object's handlers.
 void ApplicationAddMenuHandlers();
 
-// The whole life of the program; returns its exit status.
+// The whole life of the program; returns its exit status (1 when the preferences could not be
+// saved at the end, however the run was ended).
 int RunDimensa(int argc, char** argv);
 // The same with another application object: makeApp creates it once the toolkit and the file
 // types are ready, in place of NewAppInstance() (the quit tests give an App of their own that

@@ -14,11 +14,13 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/acl.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -30,6 +32,8 @@
 #include <limits>
 #include <new>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "platform/system.h"
 
@@ -947,6 +951,85 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile(Integer maxBytes) co
     return StreamOver<MemoryTextInputStream>(std::move(content), lastError_);
 }
 
+fs::path FolderItem::WrittenPath() const {
+    if (!Valid())
+        return {};
+    if (NoFollow())
+        return path_;
+    const ActingAs acting(OwnerToActAs(path_.parent_path()));
+    fs::path end;
+    return !acting.Failed() && FollowLinks(path_, end) == 0 ? end : fs::path();
+}
+
+FileLock FolderItem::LockForUpdate(std::chrono::milliseconds wait) const {
+    // The folder, not the file: a replacing write puts a new file in the old one's place, so a
+    // lock on the file would be on the old one. flock, not fcntl's record locks: those belong
+    // to the process, so they keep out neither its other threads nor its own second save, and
+    // any close of the folder elsewhere in the process (the write opens it to sync the rename)
+    // would let go of them; and a folder cannot be opened for writing, which their exclusive
+    // lock needs.
+    FileLock lock;
+    if (!Valid()) {
+        lock.error_ = EINVAL;
+        return lock;
+    }
+    fs::path file = WrittenPath();
+    if (file.empty())
+        file = path_;   // the write cannot follow the links either, and says why
+    const fs::path folder = file.parent_path();
+    // Opened with the rights the write itself will use, so that a run as the superuser locks
+    // no folder the user could not open.
+    const ActingAs acting(OwnerToActAs(folder));
+    if (acting.Failed()) {
+        lock.error_ = EPERM;
+        return lock;
+    }
+    const int fd = open(folder.empty() ? "." : folder.c_str(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC | (NoFollow() ? O_NOFOLLOW : 0));
+    if (fd < 0) {
+        lock.error_ = errno;
+        return lock;
+    }
+    // The kernel's flock cannot wait with a limit: it is tried again, at growing intervals, until
+    // the wait is over.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lock.fd_ = fd;
+            return lock;
+        }
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        const auto now = std::chrono::steady_clock::now();
+        if (error != EWOULDBLOCK || now >= deadline) {
+            close(fd);
+            lock.error_ = error;
+            return lock;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0)
+        close(fd_);   // lets go of the lock
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        error_ = other.error_;
+    }
+    return *this;
+}
+
 void FolderItem::Launch(bool activate, std::function<void(Integer errorCode)> done) {
     // The desktop decides whether the opened application comes to the front.
     (void)activate;
@@ -976,6 +1059,16 @@ std::optional<FolderItem> SpecialFolder::Preferences() {
     if (!MakeFolders(folder))
         return std::nullopt;
     return FolderItem(folder);
+}
+
+FolderItem SpecialFolder::Preferences(int& error) {
+    FolderItem folder(XdgFolder("XDG_CONFIG_HOME", ".config"));
+    error = 0;
+    if (folder.Path().empty())
+        error = ENOENT;
+    else if (!folder.CreateAsFolder())
+        error = static_cast<int>(folder.LastErrorCode());
+    return folder;
 }
 
 std::optional<FolderItem> SpecialFolder::Temporary() {

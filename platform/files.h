@@ -7,6 +7,7 @@
 // the superuser's own; the rights are lent to the calling thread for each operation only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "platform/text.h"
 
 class BinaryStream;
+class FileLock;
 class TextInputStream;
 class TextOutputStream;
 class FolderItem;
@@ -67,6 +69,18 @@ public:
     std::unique_ptr<BinaryStream> OpenAsBinaryFile(Integer maxBytes = kNoSizeLimit) const;
     std::unique_ptr<TextInputStream> OpenAsTextFile(Integer maxBytes = kNoSizeLimit) const;
 
+    // The file a replacing write of this item writes: the item itself, or, when it is a symbolic
+    // link, the name at the end of its chain of links (which need not exist yet), as
+    // CreateBinaryFile follows them. An empty path when the chain cannot be followed (a loop, a
+    // link not to be followed, a folder in the file's place) or the item is not valid.
+    std::filesystem::path WrittenPath() const;
+
+    // The lock that a read, change and replace of this file holds against every other program
+    // and thread doing the same: the kernel's advisory lock (flock) on the folder where the file
+    // really lives, past its links, so that every name leading to the file finds the same lock.
+    // Waits up to wait for a holder to let go; the lock is held for as long as the object lives.
+    FileLock LockForUpdate(std::chrono::milliseconds wait) const;
+
     // Opens the file in its default application (through the launch seam in tests). done, when
     // given, is told once how it went: 0, or non-zero when the launch failed (LaunchFile). A
     // failure known at once (no such file, no opener) also sets LastErrorCode() before Launch
@@ -85,10 +99,35 @@ private:
     mutable Integer lastError_ = 0;
 };
 
+// A lock taken by FolderItem::LockForUpdate; let go when the object ends. Error() says why it is
+// not held: EWOULDBLOCK when another holder kept it for the whole wait, else the reason the
+// folder could not be locked (a file system without such locks, a folder that is gone).
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool Held() const { return fd_ >= 0; }
+    int Error() const { return error_; }
+
+private:
+    friend class FolderItem;
+    int fd_ = -1;
+    int error_ = 0;
+};
+
 // The folders the system uses; nullopt when a folder cannot be had.
 namespace SpecialFolder {
 // $XDG_CONFIG_HOME, else ~/.config; created with its parents when missing.
 std::optional<FolderItem> Preferences();
+// The same folder, created when missing; when it cannot be had, error gets the reason (ENOENT
+// when there is no home folder to put it in; else 0) and the item still names the folder, or
+// has an empty path when there is none to name.
+FolderItem Preferences(int& error);
 // A private per-user folder (mode 0700): $XDG_RUNTIME_DIR/dimensa, else
 // $XDG_CACHE_HOME/dimensa/tmp (~/.cache/dimensa/tmp). Created when missing; a folder there that
 // is a symbolic link or belongs to another user is refused (for a run as the superuser in a

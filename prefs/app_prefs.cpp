@@ -19,16 +19,28 @@ void App::ReadPrefs() {
     knownPrefs_ = values;
 }
 
-std::string App::WritePrefs() {
-    const auto file = PrefsFile();
-    if (!file)
-        return {};
-    const int error = SavePrefsFile(*file, knownPrefs_, PrefsValues{noUpdateCheck, lastUpdateCheckVersion});
-    if (error == 0)
-        return {};
-    const std::string failure = PrefsSaveFailure(*file, error);
-    std::fprintf(stderr, "dimensa: %s\n", failure.c_str());
+namespace {
+void SayOnStandardError(const std::string& line) {
+    std::fprintf(stderr, "dimensa: %s\n", line.c_str());
     std::fflush(stderr);
+}
+}  // namespace
+
+std::string App::WritePrefs() {
+    // A folder that cannot be made is a failed save like any other: the change would be lost.
+    int error = 0;
+    const FolderItem file = PrefsFile(error);
+    int lockError = 0;
+    if (error == 0)
+        error = SavePrefsFile(file, knownPrefs_, PrefsValues{noUpdateCheck, lastUpdateCheckVersion}, &lockError);
+    prefsSaveFailed_ = error != 0;
+    if (error == 0) {
+        if (lockError != 0)
+            SayOnStandardError(PrefsLockFailure(file, lockError));
+        return {};
+    }
+    const std::string failure = PrefsSaveFailure(file, error);
+    SayOnStandardError(failure);
     return failure;
 }
 

@@ -17,6 +17,10 @@ std::optional<FolderItem> PrefsFile() {
     return folder->Child(kPrefsFileName);
 }
 
+FolderItem PrefsFile(int& error) {
+    return SpecialFolder::Preferences(error).Child(kPrefsFileName);
+}
+
 void ReadPrefsFile(const FolderItem& file, PrefsValues& values) {
     // Only a regular file of a sensible size: a pipe or a device in its place could block the
     // start, and a huge file would be read whole for the few hundred bytes that matter.
@@ -48,7 +52,13 @@ bool WritePrefsFile(FolderItem file, const PrefsValues& values, int* error) {
     return failure == 0;
 }
 
-int SavePrefsFile(const FolderItem& file, PrefsValues& known, const PrefsValues& now) {
+int SavePrefsFile(const FolderItem& file, PrefsValues& known, const PrefsValues& now, int* lockError,
+                  std::chrono::milliseconds lockWait) {
+    // Until the new file is in place no other copy reads the file: it would merge into what this
+    // save is about to replace, and one of the two would lose its change.
+    const FileLock lock = file.LockForUpdate(lockWait);
+    if (lockError)
+        *lockError = lock.Error();
     // Read the file as it is now; what it does not hold (or a file that cannot be read) takes
     // this run's values, so such a file is written whole.
     PrefsValues inFile = now;
@@ -60,7 +70,30 @@ int SavePrefsFile(const FolderItem& file, PrefsValues& known, const PrefsValues&
     return 0;
 }
 
+namespace {
+// The file named, and, when the save writes another through a link, that file too.
+std::string FileNamed(const FolderItem& file) {
+    std::string named = file.Path().empty() ? std::string("the preferences folder") : file.Path().string();
+    const std::filesystem::path written = file.WrittenPath();
+    if (!written.empty() && written != file.Path())
+        named += " (writing " + written.string() + ")";
+    return named;
+}
+}  // namespace
+
 std::string PrefsSaveFailure(const FolderItem& file, int error) {
-    return "The preferences could not be saved to " + file.Path().string() + ": " +
+    return "The preferences could not be saved to " + FileNamed(file) + ": " +
            std::generic_category().message(error);
+}
+
+std::string PrefsLockFailure(const FolderItem& file, int lockError) {
+    std::filesystem::path written = file.WrittenPath();
+    if (written.empty())
+        written = file.Path();
+    const std::string reason = lockError == EWOULDBLOCK
+                                   ? "another program held it for " +
+                                         std::to_string(kPrefsLockWait.count() / 1000) + " seconds"
+                                   : std::generic_category().message(lockError);
+    return "The preferences were saved to " + FileNamed(file) + " without the lock on " +
+           written.parent_path().string() + ": " + reason;
 }

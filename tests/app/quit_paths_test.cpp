@@ -24,13 +24,17 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -49,22 +53,22 @@ class Run {
 public:
     // home: the home folder of another run, for two copies of the program sharing one
     // preferences folder; by default a fresh one of this run's own. extra: variables of the
-    // test's own, such as those that give it a display of its own (by default it has the
-    // offscreen one of the test runner). launcher: a program and its arguments that start the
-    // helper, which follows them with its mode.
+    // test's own, set over the home folder's, such as those that give it a display of its own (by
+    // default it has the offscreen one of the test runner). launcher: a program and its arguments
+    // that start the helper, which follows them with its mode.
     explicit Run(const QString& mode, const QString& home = {}, const QProcessEnvironment& extra = {},
                  const QStringList& launcher = {})
         : home_(home.isEmpty() ? own_.path() : home) {
         QDir root(home_);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : extra.keys())
-            env.insert(name, extra.value(name));
         env.insert("HOME", home_);
         for (const char* sub : {"config", "data", "cache", "run"}) {
             root.mkpath(sub);
             const QString var = QString("XDG_%1_HOME").arg(QString(sub).toUpper());
             env.insert(QString(sub) == "run" ? QString("XDG_RUNTIME_DIR") : var, root.filePath(sub));
         }
+        for (const QString& name : extra.keys())
+            env.insert(name, extra.value(name));
         QFile::setPermissions(root.filePath("run"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         process_.setProcessEnvironment(env);
@@ -106,7 +110,8 @@ public:
     void Signal(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
     // As the terminal does: Ctrl+C, or the terminal closing, signals the whole foreground group.
     void SignalGroup(int signal) { ::kill(-static_cast<pid_t>(process_.processId()), signal); }
-    bool Finish() { return process_.waitForFinished(kWaitMs); }
+    bool Finish(int ms = kWaitMs) { return process_.waitForFinished(ms); }
+    pid_t Pid() const { return static_cast<pid_t>(process_.processId()); }
     QProcess::ExitStatus ExitStatus() const { return process_.exitStatus(); }
     int ExitCode() const { return process_.exitCode(); }
 
@@ -459,6 +464,11 @@ int MakeUnsavable(const QString& home, const QString& kind) {
     return ENOENT;
 }
 
+// The file a save through the link MakeUnsavable made tries to write ("" when it finds none).
+QString WrittenByLink(const QString& home, const QString& kind) {
+    return kind == "dangling" ? home + "/dotfiles/Dimensa Preferences" : QString();
+}
+
 // The lines of the program's standard error that name the preferences file.
 QStringList LinesNaming(const QString& errors, const QString& path) {
     QStringList naming;
@@ -804,12 +814,14 @@ private slots:
 
     // A save that cannot be done is said on standard error, in one line with the file's full
     // path and the reason; when the user quit, an error box tells it too before the program ends.
+    // The quit ends with status 1 all the same: the change is lost.
     void failedSaveAtTheUsersQuitIsSaidAndShown_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("how");
         QTest::newRow("link loop, File > Quit") << "link loop" << QByteArray("quit");
         QTest::newRow("link loop, last window closed") << "link loop" << QByteArray("close-window");
         QTest::newRow("link into a missing folder, File > Quit") << "dangling" << QByteArray("quit");
+        QTest::newRow("link into a missing folder, last window closed") << "dangling" << QByteArray("close-window");
     }
     void failedSaveAtTheUsersQuitIsSaidAndShown() {
         QFETCH(QString, kind);
@@ -828,15 +840,19 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(run.PrefsPath()), qPrintable(boxes[0]));
         QVERIFY2(boxes[0].contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(boxes[0]));
+        // Through a link, the file the save tried to write is named too.
+        const QString written = WrittenByLink(home.path(), kind);
+        QVERIFY2(written.isEmpty() || boxes[0].contains(written), qPrintable(boxes[0]));
         QVERIFY(run.WaitForError(run.PrefsPath()));
         QVERIFY(run.StillRunning());
 
         run.Send("ok");
         QVERIFY(run.Finish());
         QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.ExitCode(), 0);
+        QCOMPARE(run.ExitCode(), 1);
         QCOMPARE(run.Lines().count("close"), 1);
         STEP(SaidOnce(run.Errors(), run.PrefsPath(), error));
+        QVERIFY2(written.isEmpty() || run.Errors().contains(written), qPrintable(run.Errors()));
         QVERIFY(QFileInfo(run.PrefsPath()).isSymLink());   // left as it was
     }
 
@@ -849,6 +865,7 @@ private slots:
         QTest::newRow("link loop, SIGHUP") << "link loop" << int(SIGHUP);
         QTest::newRow("link loop, SIGINT") << "link loop" << int(SIGINT);
         QTest::newRow("link into a missing folder, SIGTERM") << "dangling" << int(SIGTERM);
+        QTest::newRow("link into a missing folder, SIGHUP") << "dangling" << int(SIGHUP);
     }
     void failedSaveAtASignalIsSaid() {
         QFETCH(QString, kind);
@@ -862,15 +879,22 @@ private slots:
         run.Signal(signal);
         QVERIFY(run.Finish());
         QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.ExitCode(), 0);
+        QCOMPARE(run.ExitCode(), 1);
         QCOMPARE(run.Lines().count("close"), 1);
         QVERIFY(!run.WaitForPrefix("dialog:"));
         STEP(SaidOnce(run.Errors(), run.PrefsPath(), error));
     }
 
     // The session manager's save request, failing, says so too (the session may end hard right
-    // after it), shows no box, and the program goes on.
+    // after it), shows no box, and the program goes on. The quit that follows ends with status 1
+    // when its own save fails as well, and with 0 when that save stores what the first could not.
+    void failedSaveForTheSessionIsSaid_data() {
+        QTest::addColumn<bool>("mendedBeforeTheQuit");
+        QTest::newRow("still failing at the quit") << false;
+        QTest::newRow("mended before the quit") << true;
+    }
     void failedSaveForTheSessionIsSaid() {
+        QFETCH(bool, mendedBeforeTheQuit);
         QTemporaryDir home;
         const int error = MakeUnsavable(home.path(), "link loop");
         Run run("start", home.path());
@@ -881,6 +905,172 @@ private slots:
         QVERIFY(run.StillRunning());
         QVERIFY(!run.Lines().filter(QRegularExpression("^dialog:")).size());
         STEP(SaidOnce(run.Errors(), run.PrefsPath(), error));
+
+        if (mendedBeforeTheQuit)
+            QVERIFY(QFile::remove(run.PrefsPath()));
+        run.Signal(SIGTERM);
+        QVERIFY(run.Finish());
+        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.ExitCode(), mendedBeforeTheQuit ? 0 : 1);
+        QCOMPARE(LinesNaming(run.Errors(), run.PrefsPath()).size(), mendedBeforeTheQuit ? 1 : 2);
+        QCOMPARE(run.PrefsSize(), mendedBeforeTheQuit ? kPrefsSize : qint64(-1));
+    }
+
+    // A preferences folder that cannot be made (the configuration variable names a folder under
+    // a regular file, or one the user may not create, or the home folder is missing) loses the
+    // change as surely as a file that cannot be written: it is said the same way, and the quit
+    // ends with status 1.
+    void folderThatCannotBeMadeIsSaid_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("how");   // "quit", "close-window", or the signal's name
+        QTest::newRow("under a regular file, File > Quit") << "file" << QByteArray("quit");
+        QTest::newRow("under a regular file, SIGTERM") << "file" << QByteArray("SIGTERM");
+        QTest::newRow("under a link that loops, last window closed") << "loop" << QByteArray("close-window");
+        QTest::newRow("in a folder the user may not write, SIGINT") << "read-only" << QByteArray("SIGINT");
+        QTest::newRow("home folder missing, SIGHUP") << "no home" << QByteArray("SIGHUP");
+    }
+    void folderThatCannotBeMadeIsSaid() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, how);
+        if ((kind == "read-only" || kind == "no home") && ::geteuid() == 0)
+            QSKIP("the superuser makes a folder anywhere");
+        QTemporaryDir home;
+        QProcessEnvironment env;
+        QString config;
+        int error = ENOTDIR;
+        if (kind == "file") {
+            QFile plain(home.filePath("plain"));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            config = home.filePath("plain/config");
+            env.insert("XDG_CONFIG_HOME", config);
+        } else if (kind == "loop") {
+            QVERIFY(QFile::link("loop", home.filePath("loop")));
+            config = home.filePath("loop/config");
+            env.insert("XDG_CONFIG_HOME", config);
+            error = ELOOP;
+        } else if (kind == "read-only") {
+            QVERIFY(QDir(home.path()).mkpath("locked"));
+            QVERIFY(QFile::setPermissions(home.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            config = home.filePath("locked/config");
+            env.insert("XDG_CONFIG_HOME", config);
+            error = EACCES;
+        } else {
+            // No usable configuration variable: the folder goes under the home folder.
+            config = "/nonexistent/.config";
+            env.insert("HOME", "/nonexistent");
+            env.insert("XDG_CONFIG_HOME", "");
+            error = EACCES;
+        }
+        const QString path = config + "/Dimensa Preferences";
+        Run run("start", home.path(), env);
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("check-off");
+        QVERIFY(run.WaitFor("set"));
+        if (how == "quit" || how == "close-window") {
+            run.Send(how);
+            QVERIFY(run.WaitForPrefix("dialog:"));
+            const QStringList boxes = run.Lines().filter(QRegularExpression("^dialog:"));
+            QVERIFY2(boxes.size() == 1 && boxes[0].contains(path), qPrintable(boxes.join('\n')));
+            run.Send("ok");
+        } else {
+            run.Signal(how == "SIGTERM" ? SIGTERM : how == "SIGINT" ? SIGINT : SIGHUP);
+        }
+        QVERIFY(run.Finish());
+        QFile::setPermissions(home.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner);
+        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.ExitCode(), 1);
+        QCOMPARE(run.Lines().count("close"), 1);
+        STEP(SaidOnce(run.Errors(), path, error));
+        if (how != "quit" && how != "close-window")
+            QVERIFY(!run.WaitForPrefix("dialog:"));
+    }
+
+    // Copies of the program on one preferences folder that the session ends at the same moment
+    // (a logout sends every one SIGTERM at once): one turned the update check off, one skipped a
+    // version, one changed nothing. Each save waits for the one under way, so no change is lost,
+    // in any round.
+    void copiesQuittingAtOnceKeepEveryChange_data() {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("two copies") << 2;
+        QTest::newRow("three copies, one changed nothing") << 3;
+    }
+    void copiesQuittingAtOnceKeepEveryChange() {
+        QFETCH(int, copies);
+        constexpr int kRounds = 10;
+        QStringList lost;
+        for (int round = 0; round < kRounds; ++round) {
+            QTemporaryDir home;
+            STEP(WriteDefaultPrefs(home.path()));
+            std::vector<std::unique_ptr<Run>> runs;
+            for (int copy = 0; copy < copies; ++copy)
+                runs.push_back(std::make_unique<Run>("start", home.path()));
+            for (auto& run : runs)
+                QVERIFY(run->WaitFor("opened"));
+            const int skipped = 40 + round;
+            runs[0]->Send("check-off");
+            runs[1]->Send("skip " + QByteArray::number(skipped));
+            QVERIFY(runs[0]->WaitFor("set"));
+            QVERIFY(runs[1]->WaitFor("set"));
+            for (auto& run : runs)
+                run->Signal(SIGTERM);
+            for (auto& run : runs) {
+                QVERIFY(run->Finish());
+                QCOMPARE(run->ExitStatus(), QProcess::NormalExit);
+                QCOMPARE(run->ExitCode(), 0);
+                QVERIFY2(LinesNaming(run->Errors(), run->PrefsPath()).isEmpty(), qPrintable(run->Errors()));
+            }
+            const StoredPrefs stored = ReadStoredPrefs(runs[0]->PrefsPath());
+            if (stored.flag != 4592 || stored.version != skipped)
+                lost << QString("round %1: flag %2, version %3").arg(round).arg(stored.flag).arg(stored.version);
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+    }
+
+    // Another program holds the lock on the preferences (a save that hangs, on a network file
+    // system say): the quit waits a few seconds for it and no longer, then saves anyway and
+    // says so in one line; a holder that lets go within the wait is waited for, with nothing said.
+    void lockHeldByAnotherHoldsUpTheQuitOnlySoLong_data() {
+        QTest::addColumn<QByteArray>("how");
+        QTest::addColumn<int>("letGoMs");   // -1: held until the program has ended
+        QTest::newRow("held past the wait, SIGTERM") << QByteArray("SIGTERM") << -1;
+        QTest::newRow("held past the wait, File > Quit") << QByteArray("quit") << -1;
+        QTest::newRow("let go within the wait, SIGTERM") << QByteArray("SIGTERM") << 1000;
+    }
+    void lockHeldByAnotherHoldsUpTheQuitOnlySoLong() {
+        QFETCH(QByteArray, how);
+        QFETCH(int, letGoMs);
+        Run run("start");
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("check-off");
+        QVERIFY(run.WaitFor("set"));
+        // The kernel's lock, as another copy's save holds it: on the folder the file is in.
+        const QByteArray folderPath = QFile::encodeName(QFileInfo(run.PrefsPath()).path());
+        const int folder = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        QCOMPARE(::flock(folder, LOCK_EX), 0);
+        QElapsedTimer quitting;
+        quitting.start();
+        if (how == "quit")
+            run.Send("quit");
+        else
+            run.Signal(SIGTERM);
+        bool endedWhileHeld = false;
+        if (letGoMs >= 0) {
+            endedWhileHeld = run.Finish(letGoMs);
+            ::close(folder);
+        }
+        const bool ended = endedWhileHeld || run.Finish();
+        if (letGoMs < 0)
+            ::close(folder);
+        QVERIFY(ended);
+        QVERIFY2(!endedWhileHeld, "the save did not wait for the lock");
+        QVERIFY2(quitting.elapsed() < 10000, qPrintable(QString::number(quitting.elapsed()) + " ms"));
+        QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.ExitCode(), 0);
+        QCOMPARE(ReadStoredPrefs(run.PrefsPath()).flag, 4592);
+        QCOMPARE(LinesNaming(run.Errors(), run.PrefsPath()).size(), letGoMs < 0 ? 1 : 0);
+        QVERIFY(!run.WaitForPrefix("dialog:"));
     }
 };
 

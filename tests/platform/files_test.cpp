@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -156,6 +157,8 @@ private slots:
     void replacementWritesThroughLinks_data();
     void replacementWritesThroughLinks();
     void replacementRemovesLeftoversOfDeadWriters();
+    void updateLockIsFoundThroughEveryName_data();
+    void updateLockIsFoundThroughEveryName();
     void leftoverRemovedOnlyWhenOldOwnAndOrphaned_data();
     void leftoverRemovedOnlyWhenOldOwnAndOrphaned();
     void openHoldsToTheSizeLimit();
@@ -557,6 +560,7 @@ void FilesTest::replacementWritesThroughLinks() {
     }
     QCOMPARE(ReadBytes(root_ / written.toStdString()), std::string("new\n"));
     QCOMPARE(ReadBytes(made.front().first), std::string("new\n"));   // read through the link
+    QCOMPARE(fs::weakly_canonical(file.WrittenPath()), fs::weakly_canonical(root_ / written.toStdString()));
     if (written == "dotfiles/prefs") {
         QCOMPARE(ModeOf(dotfiles / "prefs"), mode_t(0640));
         QCOMPARE(Entries(dotfiles), dotfilesBefore);
@@ -569,6 +573,50 @@ void FilesTest::replacementWritesThroughLinks() {
 
 // A write killed midway leaves its temporary file; the next write of the same target removes
 // those of writers that are gone, and nothing else.
+// The lock for a read, change and replace of a file: whatever name each holder uses for the
+// file (the file's own, a link to it from another folder, a path through a linked folder, a
+// link to a file still to be made), a second holder waits for the first, and gets it once the
+// first lets go; the lock of a file in another folder is another lock.
+void FilesTest::updateLockIsFoundThroughEveryName_data() {
+    QTest::addColumn<QString>("first");    // the names each holder uses, under the scratch folder
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("shared");      // the second must wait for the first
+    QTest::newRow("the same name") << "dotfiles/prefs" << "dotfiles/prefs" << true;
+    QTest::newRow("a link from another folder") << "work/link" << "dotfiles/prefs" << true;
+    QTest::newRow("two links from two folders") << "work/link" << "home/link" << true;
+    QTest::newRow("through a linked folder") << "work/folder/prefs" << "dotfiles/prefs" << true;
+    QTest::newRow("a link to a file not made yet") << "work/later" << "dotfiles/later" << true;
+    QTest::newRow("another file in the same folder") << "dotfiles/prefs" << "dotfiles/other" << true;
+    QTest::newRow("files in two folders") << "work/prefs" << "dotfiles/prefs" << false;
+}
+
+void FilesTest::updateLockIsFoundThroughEveryName() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, shared);
+    using std::chrono::milliseconds;
+    STEP(WriteBytes(root_ / "dotfiles" / "prefs", "old"));
+    STEP(WriteBytes(root_ / "work" / "prefs", "old"));
+    fs::create_symlink("../dotfiles/prefs", root_ / "work" / "link");
+    fs::create_symlink(root_ / "dotfiles" / "prefs", root_ / "home" / "link");
+    fs::create_symlink("../dotfiles", root_ / "work" / "folder");
+    fs::create_symlink("../dotfiles/later", root_ / "work" / "later");
+    const FolderItem one(root_ / first.toStdString());
+    const FolderItem two(root_ / second.toStdString());
+
+    FileLock held = one.LockForUpdate(milliseconds(0));
+    QVERIFY(held.Held());
+    FileLock waited = two.LockForUpdate(milliseconds(100));
+    QCOMPARE(waited.Held(), !shared);
+    QCOMPARE(waited.Error(), shared ? EWOULDBLOCK : 0);
+    if (!shared)
+        return;
+    held = FileLock();   // the first lets go
+    waited = two.LockForUpdate(milliseconds(0));
+    QVERIFY(waited.Held());
+    QVERIFY(!one.LockForUpdate(milliseconds(0)).Held());
+}
+
 void FilesTest::replacementRemovesLeftoversOfDeadWriters() {
     const fs::path folder = root_ / "work";
     const fs::path path = folder / "Dimensa Preferences";

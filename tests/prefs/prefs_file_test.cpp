@@ -9,11 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <barrier>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "prefs/prefs_file.h"
 #include "tests/support/file_bytes.h"
@@ -37,6 +41,12 @@ private slots:
     void failedSaveGivesTheReason_data();
     void failedSaveGivesTheReason();
     void superuserReadsOnlyWhatTheUserMay();
+    void folderThatCannotBeMadeGivesTheReason_data();
+    void folderThatCannotBeMadeGivesTheReason();
+    void copiesSavingAtOnceKeepEveryChange_data();
+    void copiesSavingAtOnceKeepEveryChange();
+    void saveWaitsForTheLockOnlySoLong_data();
+    void saveWaitsForTheLockOnlySoLong();
 
 private:
     std::unique_ptr<QTemporaryDir> scratch_;
@@ -208,23 +218,29 @@ void PrefsFileTest::saveStoresOnlyThisRunsChanges() {
 
 // A save that cannot be done gives the reason, whether it fails when the new file is made or
 // when it is put in place, keeps what was there, and keeps this run's changes for a later save.
+// The account names the file, and, when a link leads the save elsewhere, the file it wrote.
 void PrefsFileTest::failedSaveGivesTheReason_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
-    QTest::newRow("link loop") << "loop" << ELOOP;
-    QTest::newRow("link into a missing folder") << "dangling" << ENOENT;
-    QTest::newRow("folder in its place") << "folder" << EISDIR;
+    QTest::addColumn<QString>("written");   // in the config folder; "": the file's own name
+    QTest::newRow("link loop") << "loop" << ELOOP << "";
+    QTest::newRow("link into a missing folder") << "dangling" << ENOENT << "gone/Dimensa Preferences";
+    QTest::newRow("relative link into a missing folder") << "relative" << ENOENT << "gone/prefs";
+    QTest::newRow("folder in its place") << "folder" << EISDIR << "";
 }
 
 void PrefsFileTest::failedSaveGivesTheReason() {
     QFETCH(QString, kind);
     QFETCH(int, error);
+    QFETCH(QString, written);
     QVERIFY(fs::create_directories(config_));
     const fs::path path = config_ / "Dimensa Preferences";
     if (kind == "loop")
         fs::create_symlink("Dimensa Preferences", path);
     else if (kind == "dangling")
         fs::create_symlink(config_ / "gone" / "Dimensa Preferences", path);
+    else if (kind == "relative")
+        fs::create_symlink("gone/prefs", path);
     else
         QVERIFY(fs::create_directories(path / "inside"));
     errno = 0;
@@ -233,8 +249,146 @@ void PrefsFileTest::failedSaveGivesTheReason() {
     QCOMPARE(SavePrefsFile(FolderItem(path), known, now), error);
     QCOMPARE(known, PrefsValues{});
     QCOMPARE(Entries(config_), QStringList{"Dimensa Preferences"});
+    const std::string writing = written.isEmpty() ? "" : " (writing " + (config_ / written.toStdString()).string() + ")";
     QCOMPARE(PrefsSaveFailure(FolderItem(path), error),
-             "The preferences could not be saved to " + path.string() + ": " + std::strerror(error));
+             "The preferences could not be saved to " + path.string() + writing + ": " + std::strerror(error));
+}
+
+// A preferences folder that cannot be made fails the save with the reason, and the account names
+// the file that could not be written.
+void PrefsFileTest::folderThatCannotBeMadeGivesTheReason_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::newRow("under a regular file") << "file" << ENOTDIR;
+    QTest::newRow("in a folder the user may not write") << "read-only" << EACCES;
+    QTest::newRow("under a link that loops") << "loop" << ELOOP;
+}
+
+void PrefsFileTest::folderThatCannotBeMadeGivesTheReason() {
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    if (kind == "read-only" && geteuid() == 0)
+        QSKIP("the superuser writes in any folder");
+    const fs::path root = scratch_->path().toStdString();
+    fs::path config;
+    if (kind == "file") {
+        STEP(WriteBytes(root / "plain", "not a folder"));
+        config = root / "plain" / "config";
+    } else if (kind == "loop") {
+        fs::create_symlink("loop", root / "loop");
+        config = root / "loop" / "config";
+    } else {
+        QVERIFY(fs::create_directories(root / "locked"));
+        QCOMPARE(chmod((root / "locked").c_str(), 0555), 0);
+        config = root / "locked" / "config";
+    }
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
+    int reason = -1;
+    const FolderItem file = PrefsFile(reason);
+    chmod((root / "locked").c_str(), 0755);
+    QCOMPARE(reason, error);
+    QCOMPARE(file.Path(), config / "Dimensa Preferences");
+    QCOMPARE(PrefsSaveFailure(file, reason),
+             "The preferences could not be saved to " + file.Path().string() + ": " + std::strerror(error));
+}
+
+// Copies of the program that save at the same moment (a logout ends them all at once), each
+// having changed a different setting or none: every change is in the file afterwards, in every
+// round. Each copy may reach the file by a name of its own (a link), and still takes turns.
+void PrefsFileTest::copiesSavingAtOnceKeepEveryChange_data() {
+    QTest::addColumn<int>("copies");   // 2: one turns the check off, one skips a version; 3: one more changes nothing
+    QTest::addColumn<bool>("throughLink");   // the first copy's name is a link in another folder
+    QTest::newRow("two copies") << 2 << false;
+    QTest::newRow("three copies, one changed nothing") << 3 << false;
+    QTest::newRow("three copies, one through a link") << 3 << true;
+}
+
+void PrefsFileTest::copiesSavingAtOnceKeepEveryChange() {
+    QFETCH(int, copies);
+    QFETCH(bool, throughLink);
+    const fs::path root = scratch_->path().toStdString();
+    const fs::path path = root / "dotfiles" / "Dimensa Preferences";
+    STEP(WriteBytes(path, EncodePrefs(PrefsValues{})));
+    QVERIFY(fs::create_directories(config_));
+    const fs::path link = config_ / "Dimensa Preferences";
+    fs::create_symlink("../dotfiles/Dimensa Preferences", link);
+
+    constexpr int kRounds = 50;
+    std::barrier start(copies);
+    std::vector<int> failures(static_cast<std::size_t>(copies), 0);
+    std::vector<PrefsValues> stored;
+    for (int round = 0; round < kRounds; ++round) {
+        STEP(WriteBytes(path, EncodePrefs(PrefsValues{})));
+        const int skipped = round + 1;
+        std::vector<std::thread> threads;
+        for (int copy = 0; copy < copies; ++copy) {
+            threads.emplace_back([&, copy] {
+                PrefsValues known{};
+                const PrefsValues now = copy == 0 ? PrefsValues{true, 0} : copy == 1 ? PrefsValues{false, skipped}
+                                                                                      : PrefsValues{};
+                const FolderItem file(copy == 0 && throughLink ? link : path);
+                start.arrive_and_wait();
+                failures[static_cast<std::size_t>(copy)] += SavePrefsFile(file, known, now) != 0;
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+        PrefsValues values{false, -1};
+        DecodePrefs(ReadBytes(path), values);
+        stored.push_back(values);
+    }
+    for (int copy = 0; copy < copies; ++copy)
+        QCOMPARE(failures[static_cast<std::size_t>(copy)], 0);
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round)
+        lost += stored[static_cast<std::size_t>(round)] != PrefsValues{true, round + 1};
+    QVERIFY2(lost == 0, qPrintable(QString("a change lost in %1 rounds of %2").arg(lost).arg(kRounds)));
+    QVERIFY(fs::is_symlink(link));
+    QCOMPARE(Entries(root / "dotfiles"), QStringList{"Dimensa Preferences"});
+}
+
+// Another program holds the lock: a save waits for it to let go, but never longer than the wait;
+// then it writes anyway and says that it had no lock.
+void PrefsFileTest::saveWaitsForTheLockOnlySoLong_data() {
+    QTest::addColumn<int>("heldMs");   // how long the other holds the lock after the save starts
+    QTest::newRow("let go within the wait") << 300;
+    QTest::newRow("held past the wait") << 3000;
+}
+
+void PrefsFileTest::saveWaitsForTheLockOnlySoLong() {
+    QFETCH(int, heldMs);
+    using namespace std::chrono;
+    constexpr milliseconds kWait{800};
+    QVERIFY(fs::create_directories(config_));
+    const fs::path path = config_ / "Dimensa Preferences";
+    STEP(WriteBytes(path, EncodePrefs(PrefsValues{false, 7})));
+
+    FileLock other = FolderItem(path).LockForUpdate(kWait);
+    QVERIFY(other.Held());
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(milliseconds(heldMs));
+        other = FileLock();
+    });
+    const auto started = steady_clock::now();
+    PrefsValues known{false, 7};
+    int lockError = -1;
+    const int error = SavePrefsFile(FolderItem(path), known, PrefsValues{true, 7}, &lockError, kWait);
+    const auto took = duration_cast<milliseconds>(steady_clock::now() - started);
+    letGo.join();
+
+    QCOMPARE(error, 0);
+    PrefsValues values{};
+    DecodePrefs(ReadBytes(path), values);
+    QCOMPARE(values, (PrefsValues{true, 7}));
+    if (heldMs < kWait.count()) {
+        QCOMPARE(lockError, 0);
+        QVERIFY2(took >= milliseconds(heldMs - 50), qPrintable(QString::number(took.count())));
+    } else {
+        QCOMPARE(lockError, EWOULDBLOCK);
+        // It gave up at the end of the wait, not when the other let go.
+        QVERIFY2(took >= kWait - milliseconds(50) && took < milliseconds(heldMs),
+                 qPrintable(QString::number(took.count())));
+    }
 }
 
 // A run as the superuser with a user's environment reads the user's preferences with the user's
