@@ -328,7 +328,8 @@ int MayFollowLink(const fs::path& folder, const struct stat& linkStat) {
 // through no link; it need not exist yet (a dangling link gets its target created). The path is
 // walked one name at a time as the kernel walks it ("..", after a link, leaves the folder the
 // link led to), and each link is judged in the folder that holds it (MayFollowLink). Returns 0
-// or an errno value: ELOOP for a loop (or more links than the kernel follows in one path),
+// or an errno value (end still names the file the write would make when a folder of the path is
+// missing): ELOOP for a loop (or more links than the kernel follows in one path),
 // EISDIR when the name is a folder, ENOENT or ENOTDIR for a folder part that is missing or no
 // folder, EACCES for a link in a shared folder that is not to be followed (or a folder that may
 // not be searched).
@@ -354,10 +355,14 @@ int FollowLinks(const fs::path& target, fs::path& end) {
         const fs::path name = current / part;
         struct stat st {};
         if (lstat(name.c_str(), &st) != 0) {
-            if (errno != ENOENT || !last)
+            if (errno != ENOENT)
                 return errno;
-            end = name;   // nothing there yet: the write creates it
-            return 0;
+            // Nothing there yet: the write creates it, or, where a folder of the path is
+            // missing, fails on the file it would have made, which end names.
+            end = name;
+            for (const fs::path& more : rest)
+                end /= more;
+            return last ? 0 : ENOENT;
         }
         if (S_ISLNK(st.st_mode)) {
             if (++hops > kMaxLinkHops)
@@ -958,7 +963,9 @@ fs::path FolderItem::WrittenPath() const {
         return path_;
     const ActingAs acting(OwnerToActAs(path_.parent_path()));
     fs::path end;
-    return !acting.Failed() && FollowLinks(path_, end) == 0 ? end : fs::path();
+    if (!acting.Failed())
+        FollowLinks(path_, end);   // end is left empty where the links cannot be followed
+    return end;
 }
 
 FileLock FolderItem::LockForUpdate(std::chrono::milliseconds wait) const {

@@ -71,8 +71,9 @@ public:
 
     // The file a replacing write of this item writes: the item itself, or, when it is a symbolic
     // link, the name at the end of its chain of links (which need not exist yet), as
-    // CreateBinaryFile follows them. An empty path when the chain cannot be followed (a loop, a
-    // link not to be followed, a folder in the file's place) or the item is not valid.
+    // CreateBinaryFile follows them; where a folder on the way is missing, the file the write
+    // would have made there. An empty path when the chain cannot be followed (a loop, a link not
+    // to be followed, a folder in the file's place) or the item is not valid.
     std::filesystem::path WrittenPath() const;
 
     // The lock that a read, change and replace of this file holds against every other program
