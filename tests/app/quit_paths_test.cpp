@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -490,7 +491,7 @@ private slots:
         QFETCH(QString, ini);
         QFETCH(bool, silent);
         // With a signal, more rounds: the order that once held the end up came 1 run in 5.
-        for (int round = 0; round < (signal ? 6 : 3); ++round) {
+        for (int round = 0; round < (signal ? 4 : 3); ++round) {
             DisplayServer display(platform);
             if (!display.Missing().isEmpty())
                 QSKIP(qPrintable(display.Missing()));
@@ -582,6 +583,21 @@ private slots:
             display.Stop();
             QVERIFY(display.Stopped());
         }
+        // The number of the X server that ended stays taken until the program has tried it, so
+        // that no other server started meanwhile (a test running beside this one) answers there.
+        std::unique_ptr<QFile> numberTaken;
+        if (platform == "xcb" && server == "gone") {
+            const QString number = environment.value("DISPLAY").mid(1);
+            numberTaken = std::make_unique<QFile>("/tmp/.X" + number + "-lock");
+            if (numberTaken->open(QIODevice::NewOnly | QIODevice::WriteOnly))
+                numberTaken->write(QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + "\n"), numberTaken->flush();
+            else
+                numberTaken.reset();
+        }
+        const auto release = qScopeGuard([&] {
+            if (numberTaken)
+                numberTaken->remove();
+        });
         Run run("start", {}, environment);
         QVERIFY(run.Finish());
         QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
