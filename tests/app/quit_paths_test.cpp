@@ -589,10 +589,11 @@ private slots:
         if (platform == "xcb" && server == "gone") {
             const QString number = environment.value("DISPLAY").mid(1);
             numberTaken = std::make_unique<QFile>("/tmp/.X" + number + "-lock");
-            if (numberTaken->open(QIODevice::NewOnly | QIODevice::WriteOnly))
-                numberTaken->write(QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + "\n"), numberTaken->flush();
-            else
+            if (!numberTaken->open(QIODevice::NewOnly | QIODevice::WriteOnly))
                 numberTaken.reset();
+            else if (numberTaken->write(QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + "\n") < 0 ||
+                     !numberTaken->flush())
+                QFAIL("cannot keep the X server's number taken");
         }
         const auto release = qScopeGuard([&] {
             if (numberTaken)
