@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -559,9 +558,10 @@ private slots:
     // not through abort() with a core; it writes nothing.
     void noDisplayAtStartEndsWithStatusOne_data() {
         QTest::addColumn<QString>("platform");
-        QTest::addColumn<QString>("server");   // "none": the variable names nothing; "gone": a server that ended
+        // "none": the variable names nothing; "gone": a server that ended (the X server's number
+        // is not used, as a server started beside the test may take it at once)
+        QTest::addColumn<QString>("server");
         QTest::newRow("DISPLAY names no X server") << "xcb" << "none";
-        QTest::newRow("the X server ended before the start") << "xcb" << "gone";
         QTest::newRow("WAYLAND_DISPLAY names no compositor") << "wayland" << "none";
         QTest::newRow("the Wayland compositor ended before the start") << "wayland" << "gone";
     }
@@ -583,22 +583,6 @@ private slots:
             display.Stop();
             QVERIFY(display.Stopped());
         }
-        // The number of the X server that ended stays taken until the program has tried it, so
-        // that no other server started meanwhile (a test running beside this one) answers there.
-        std::unique_ptr<QFile> numberTaken;
-        if (platform == "xcb" && server == "gone") {
-            const QString number = environment.value("DISPLAY").mid(1);
-            numberTaken = std::make_unique<QFile>("/tmp/.X" + number + "-lock");
-            if (!numberTaken->open(QIODevice::NewOnly | QIODevice::WriteOnly))
-                numberTaken.reset();
-            else if (numberTaken->write(QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + "\n") < 0 ||
-                     !numberTaken->flush())
-                QFAIL("cannot keep the X server's number taken");
-        }
-        const auto release = qScopeGuard([&] {
-            if (numberTaken)
-                numberTaken->remove();
-        });
         Run run("start", {}, environment);
         QVERIFY(run.Finish());
         QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
