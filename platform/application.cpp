@@ -4,21 +4,34 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
 
 #include <QSocketNotifier>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/errors.h"
@@ -28,7 +41,11 @@
 namespace {
 
 Application* current = nullptr;
-std::unique_ptr<QApplication> ownedApp;
+// Deleted by PlatformShutdown only, never by the static destructors: when the toolkit ends the
+// process through exit() in the middle of the run (the X11 plugin does when it gives up), its
+// object stays as it is, as one on main's stack would, and its teardown never runs against
+// the toolkit's own globals and the program's lists, which exit() has already taken down.
+QApplication* ownedApp = nullptr;
 QCoreApplication* configuredFor = nullptr;
 
 // Used when the toolkit is needed before (or without) PlatformInit, as in library tests.
@@ -41,10 +58,14 @@ char* fallbackArgv[] = {fallbackName, nullptr};
 int signalPipe[2] = {-1, -1};
 
 void OnTerminationSignal(int) {
+    // The interrupted code may be between a failing call and its look at errno; a write that
+    // fails here (the pipe full of signals not yet read) must not change what it finds.
+    const int savedErrno = errno;
     const char byte = 1;
     if (signalPipe[1] >= 0) {
         [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
     }
+    errno = savedErrno;
 }
 
 // The signals that end the program from outside: the session or a kill (SIGTERM), the terminal
@@ -99,60 +120,198 @@ private:
 
 // The display going away (the X server or the Wayland compositor ends: a session ends without a
 // session manager, an ssh -X connection drops) is not an event: the toolkit ends the process
-// itself, the X11 plugin through exit(1), which runs the static destructors and the toolkit
-// object's against windows and lists already gone, and the Wayland plugin through _exit(1),
-// which runs nothing. Neither leaves a hook that runs while everything is still in place; what
-// both do just before they end it is say so in a warning. That warning is where the program
-// quits as on every other path (Close once, when Open has finished; not again when a quit
-// already ran it) and then ends with the toolkit's status, running nothing more against the
-// display's windows.
-QtMessageHandler toolkitMessages = nullptr;
+// itself, the X11 plugin through exit(1), which runs the static destructors (not the toolkit
+// object's: see ownedApp), and the Wayland plugin through _exit(1), which runs nothing. Neither leaves a hook that runs while everything is still in place; what
+// both do just before they end it is say something. So every message of the toolkit is a
+// moment to look at the connection itself: when it has failed, the program quits as on every
+// other path (Close once, when Open has finished; not again when a quit already ran it) and
+// then ends with the toolkit's status, running nothing more against the display's windows.
+// What the message says plays no part, and what the user's logging rules silence is still not
+// printed: the toolkit's plain warnings are kept flowing to the handler for this alone.
+
+// The handler that was in place before ours; set before ours is installed, so that no message
+// reaches ours without somewhere to go.
+std::atomic<QtMessageHandler> toolkitMessages{nullptr};
 std::thread::id guiThread;
 
-bool SaysTheDisplayIsGone(QtMsgType type, const QString& message) {
-    return type == QtWarningMsg && (message.startsWith(QLatin1String("The X11 connection broke")) ||
-                                    message.startsWith(QLatin1String("The Wayland connection broke")) ||
-                                    message.startsWith(QLatin1String("The Wayland connection experienced")));
+// The user's logging rules, as the toolkit's own filter reads them, for the toolkit's plain
+// warnings (the category every plugin's unnamed warnings go to).
+std::atomic<QLoggingCategory::CategoryFilter> userLoggingRules{nullptr};
+std::atomic<bool> userShowsPlainWarnings{true};
+constexpr char kPlainCategory[] = "default";
+
+void KeepPlainWarningsFlowing(QLoggingCategory* category) {
+    if (QLoggingCategory::CategoryFilter rules = userLoggingRules.load())
+        rules(category);
+    if (std::strcmp(category->categoryName(), kPlainCategory) != 0)
+        return;
+    userShowsPlainWarnings = category->isWarningEnabled();
+    category->setEnabled(QtWarningMsg, true);
 }
 
+bool SilencedByTheUser(QtMsgType type, const QMessageLogContext& context) {
+    return type == QtWarningMsg && !userShowsPlainWarnings && context.category &&
+           std::strcmp(context.category, kPlainCategory) == 0;
+}
+
+// The connection to the display, as far as it can be looked at from here without the
+// toolkit's private parts: the X11 connection's own error state, or the Wayland socket.
+using XcbHasError = int (*)(void*);
+std::atomic<void*> xcbConnection{nullptr};
+std::atomic<XcbHasError> xcbHasError{nullptr};
+std::atomic<int> waylandSocket{-1};
+
+// The path of the socket the Wayland client library connects to.
+std::string WaylandSocketPath() {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    std::string display = name && *name ? name : "wayland-0";
+    if (display.front() == '/')
+        return display;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime ? std::string(runtime) + "/" + display : std::string();
+}
+
+// The descriptor whose other end is the compositor's socket, or -1.
+int FindWaylandSocket(const std::string& path) {
+    if (path.empty())
+        return -1;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const std::string name = entry.path().filename().string();
+        char* end = nullptr;
+        const long fd = std::strtol(name.c_str(), &end, 10);
+        if (end == name.c_str() || *end != '\0')
+            continue;
+        sockaddr_un peer {};
+        socklen_t length = sizeof peer;
+        if (::getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+            peer.sun_family != AF_UNIX || length <= offsetof(sockaddr_un, sun_path))
+            continue;
+        const std::size_t pathLength = strnlen(peer.sun_path, length - offsetof(sockaddr_un, sun_path));
+        if (std::string(peer.sun_path, pathLength) == path)
+            return static_cast<int>(fd);
+    }
+    return -1;
+}
+
+// Called once the toolkit has connected to its display.
+void LookAtTheDisplayConnection() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        // The plugin has loaded the X client library; nothing else is loaded for this.
+        void* library = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!x11 || !x11->connection() || !library)
+            return;
+        xcbHasError = reinterpret_cast<XcbHasError>(::dlsym(library, "xcb_connection_has_error"));
+        xcbConnection = x11->connection();
+    } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        waylandSocket = FindWaylandSocket(WaylandSocketPath());
+    }
+}
+
+void ForgetTheDisplayConnection() {
+    xcbConnection = nullptr;
+    waylandSocket = -1;
+}
+
+bool TheDisplayIsGone() {
+    void* connection = xcbConnection.load();
+    XcbHasError hasError = xcbHasError.load();
+    if (connection && hasError)
+        return hasError(connection) != 0;
+    const int fd = waylandSocket.load();
+    if (fd < 0)
+        return false;
+    pollfd connectionState {fd, POLLRDHUP, 0};
+    return ::poll(&connectionState, 1, 0) == 1 && (connectionState.revents & (POLLHUP | POLLRDHUP | POLLERR));
+}
+
+// Whether the program's user data is settled for the end: Close has run, or will not run.
+std::mutex settlingMutex;
+std::condition_variable settledForTheEnd;
+bool settled = false;
+
+void Settle() {
+    {
+        std::lock_guard<std::mutex> lock(settlingMutex);
+        settled = true;
+    }
+    settledForTheEnd.notify_all();
+}
+
+std::atomic<bool> endingWithTheDisplay{false};
+
 // On the GUI thread.
-[[noreturn]] void EndWithTheDisplay() {
+void EndWithTheDisplay() {
+    // A message the quit itself gives rise to comes back here: the quit under way goes on.
+    if (endingWithTheDisplay.exchange(true))
+        return;
     if (current)
         current->Quit();
+    Settle();
     std::fflush(nullptr);
     std::_Exit(1);
 }
 
+// The toolkit object is being made: a fatal error now is a start that failed.
+std::atomic<bool> startingToolkit{false};
+
 void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (toolkitMessages)
-        toolkitMessages(type, context, message);
-    if (!SaysTheDisplayIsGone(type, message))
-        return;
-    if (std::this_thread::get_id() == guiThread)
-        EndWithTheDisplay();
-    // One of the toolkit's own threads saw it first (Wayland's event threads do) and ends the
-    // process once this returns, perhaps in the middle of Close: the GUI thread quits instead,
-    // and this thread waits for it to end the process. Only a GUI thread that cannot get to
-    // it in that time leaves the end to the toolkit.
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(app, [] { EndWithTheDisplay(); }, Qt::QueuedConnection);
-        std::this_thread::sleep_for(std::chrono::seconds(10));
+    if (!SilencedByTheUser(type, context)) {
+        if (QtMessageHandler previous = toolkitMessages.load())
+            previous(type, context, message);
     }
+    if (type == QtFatalMsg && startingToolkit) {
+        // The toolkit could not start (no display to connect to): end as every failed start
+        // does, with status 1, rather than through abort() and a core.
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    if (type == QtDebugMsg || type == QtInfoMsg || !TheDisplayIsGone())
+        return;
+    if (std::this_thread::get_id() == guiThread) {
+        EndWithTheDisplay();
+        return;
+    }
+    // One of the toolkit's own threads saw it first (Wayland's event thread does) and ends the
+    // process once this returns, perhaps in the middle of Close: the GUI thread quits instead,
+    // and this thread waits until Close has run or will not run. The GUI thread, once there,
+    // waits for nothing of this thread's, whatever order the two come in: when a signal's quit
+    // came first, it is settled already, and the toolkit's end of this thread returns at once.
+    // Only a GUI thread that cannot get there in that time leaves the end to the toolkit.
+    std::unique_lock<std::mutex> lock(settlingMutex);
+    if (settled)
+        return;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { EndWithTheDisplay(); }, Qt::QueuedConnection);
+    settledForTheEnd.wait_for(lock, std::chrono::seconds(10), [] { return settled; });
+}
+
+// Installs the message handler and the logging filter; before the toolkit object exists, so
+// that its failing start is seen too.
+void ListenToTheToolkit() {
+    if (toolkitMessages.load())
+        return;
+    guiThread = std::this_thread::get_id();
+    // The default handler takes what comes between the two calls, so that no message is lost;
+    // ours finds the previous handler in place from its first message on.
+    toolkitMessages = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(OnToolkitMessage);
+    userLoggingRules = QLoggingCategory::installFilter(nullptr);
+    QLoggingCategory::installFilter(KeepPlainWarningsFlowing);
 }
 
 void IgnoreBrokenPipe(int) {}
 
 void WatchForTheDisplayGoing() {
-    if (toolkitMessages)
-        return;
-    guiThread = std::this_thread::get_id();
-    toolkitMessages = qInstallMessageHandler(OnToolkitMessage);
+    LookAtTheDisplayConnection();
     // A write to a connection the display has closed fails instead of ending the program
     // through SIGPIPE, so that the toolkit sees the loss and says so. A handler, not SIG_IGN,
     // so that the programs the user opens start with the usual SIGPIPE; one ignored by whoever
     // started the program stays ignored.
     struct sigaction previous {};
-    if (::sigaction(SIGPIPE, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+    if (::sigaction(SIGPIPE, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN &&
+        previous.sa_handler != IgnoreBrokenPipe) {
         struct sigaction action {};
         action.sa_handler = IgnoreBrokenPipe;
         sigemptyset(&action.sa_mask);
@@ -160,6 +319,12 @@ void WatchForTheDisplayGoing() {
         ::sigaction(SIGPIPE, &action, nullptr);
     }
 }
+
+// The receiver of the toolkit's notices that update the menus (see EnsureReady).
+QPointer<QObject> menuHooks;
+
+// Before the toolkit object goes.
+void UnhookMenuUpdates() { delete menuHooks.data(); }
 
 }  // namespace
 
@@ -176,7 +341,7 @@ QFont SystemFont() {
 
 void EnsureReady() {
     if (!QCoreApplication::instance())
-        ownedApp = std::make_unique<QApplication>(fallbackArgc, fallbackArgv);
+        ownedApp = new QApplication(fallbackArgc, fallbackArgv);
     QCoreApplication* app = QCoreApplication::instance();
     if (configuredFor == app)
         return;
@@ -187,8 +352,12 @@ void EnsureReady() {
         QApplication::setFont(SystemFont());
         // Windows end through our own path (the last window closing quits once, with Close).
         QApplication::setQuitOnLastWindowClosed(false);
-        QObject::connect(gui, &QApplication::focusChanged, gui, [] { UpdateMenuItems(false); });
-        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, gui,
+        // The toolkit's own notices that bring the menus up to date, through a receiver that
+        // goes before the toolkit object's teardown sends its last focus changes.
+        auto* menuUpdates = new QObject(gui);
+        menuHooks = menuUpdates;
+        QObject::connect(gui, &QApplication::focusChanged, menuUpdates, [] { UpdateMenuItems(false); });
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, menuUpdates,
                          [] { UpdateMenuItems(false); });
     }
 }
@@ -196,17 +365,24 @@ void EnsureReady() {
 }  // namespace platform
 
 void PlatformInit(int& argc, char** argv) {
-    if (!QCoreApplication::instance())
-        ownedApp = std::make_unique<QApplication>(argc, argv);
+    ListenToTheToolkit();
+    if (!QCoreApplication::instance()) {
+        startingToolkit = true;
+        ownedApp = new QApplication(argc, argv);
+        startingToolkit = false;
+    }
     platform::EnsureReady();
     WatchForTheDisplayGoing();
 }
 
 void PlatformShutdown() {
+    Settle();
+    ForgetTheDisplayConnection();
+    UnhookMenuUpdates();
     if (QCoreApplication::instance())
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     configuredFor = nullptr;
-    ownedApp.reset();
+    delete std::exchange(ownedApp, nullptr);
 }
 
 Application::Application() { current = this; }
@@ -215,6 +391,7 @@ Application::~Application() {
     // The derived object is already gone: nothing may reach it while the windows go.
     if (current == this)
         current = nullptr;
+    Settle();
     Window::DestroyAll();
 }
 
@@ -280,6 +457,7 @@ void Application::CloseOnQuit() {
     if (!started_)
         closed_ = true;
     RaiseClose();
+    Settle();
 }
 
 void Application::Quit() {

@@ -90,7 +90,8 @@ private:
 // argc and argv must outlive the toolkit. Tests whose harness made the toolkit's object call it
 // too: it then only gives the program its look. From then on the display going away (which
 // the toolkit answers by ending the process) quits as a termination signal does, and the
-// program then ends at once with status 1.
+// program then ends at once with status 1; a toolkit that cannot start (no display to connect
+// to) ends the program with status 1 too, after its own message.
 void PlatformInit(int& argc, char** argv);
 // Ends the toolkit made by PlatformInit; call last, after the application object is gone.
 void PlatformShutdown();

@@ -35,9 +35,10 @@ MenuItem& PreferencesItem() {
     return *item;
 }
 
+// Lives as long as the process, as the bars it names do.
 std::set<const MenuBar*>& RealizedBars() {
-    static std::set<const MenuBar*> bars;
-    return bars;
+    static auto* bars = new std::set<const MenuBar*>();
+    return *bars;
 }
 
 QString ShortcutText(const std::string& shortcut) {

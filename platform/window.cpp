@@ -22,9 +22,11 @@ struct Registry {
     std::vector<Window*> dying;                 // closed, deleted once their event returned
 };
 
+// Lives as long as the process: the toolkit's teardown inside exit() (the X11 plugin's end when
+// the display goes) still sends activation events to windows that are never deleted.
 Registry& Reg() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry();
+    return *registry;
 }
 
 void Forget(Window* window) {

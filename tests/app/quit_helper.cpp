@@ -21,7 +21,9 @@
 // "check-off" turns the start-up update check off as the Preferences window's OK does, "skip
 // <version>" skips a version as the update offer's Skip This Version does (both then print
 // "set"); "quit" chooses File > Quit and "close-window" closes the last open window with its
-// close button, as the user does (both after the command's own turn of the loop).
+// close button, as the user does (both after the command's own turn of the loop);
+// "toolkit-exit" ends the process through exit(1) from the event loop, as the toolkit does
+// when it gives up.
 // HOME and the XDG folders come from the test, which points them at a temporary folder.
 #include <QAction>
 #include <QApplication>
@@ -98,6 +100,10 @@ void Command(const std::string& command) {
             if (MenuItem* quit = MenuBar1::instance().Lookup("FileQuit"))
                 quit->Action()->trigger();
         });
+    } else if (command == "toolkit-exit") {
+        // As the toolkit ends the process when it gives up (the X11 plugin on a broken
+        // connection): exit() from the GUI thread, in the middle of the event loop.
+        QTimer::singleShot(0, [] { std::exit(1); });
     } else if (command == "close-window") {
         QTimer::singleShot(0, [] {
             for (QWidget* window : QApplication::topLevelWidgets())

@@ -543,39 +543,137 @@ private slots:
 
     // The display goes away under the running program (the X server or the Wayland compositor
     // ends: an ssh -X connection drops, a session ends without a session manager), alone or
-    // with the SIGHUP a session's end sends: the program ends without a signal, through Close
-    // once, which wrote the preferences. A few rounds, since the order in which the program
-    // sees the two varies.
+    // with the signal a session's end sends at the same moment, and whatever the user's
+    // logging rules silence: the program ends without a signal and within moments, through
+    // Close once, which wrote the preferences, and prints nothing the user silenced. A few
+    // rounds, since the order in which the program sees the two varies.
     void displayLostQuitsThroughClose_data() {
         QTest::addColumn<QString>("platform");
-        QTest::addColumn<bool>("hangup");
-        QTest::newRow("the X server stops") << "xcb" << false;
-        QTest::newRow("the X server stops, with SIGHUP") << "xcb" << true;
-        QTest::newRow("the Wayland compositor stops") << "wayland" << false;
-        QTest::newRow("the Wayland compositor stops, with SIGHUP") << "wayland" << true;
+        QTest::addColumn<int>("signal");   // 0: none
+        QTest::addColumn<QString>("rules");   // QT_LOGGING_RULES
+        QTest::addColumn<QString>("ini");     // the user's qtlogging.ini
+        QTest::addColumn<bool>("silent");     // every message the toolkit could print is silenced
+        for (const QString platform : {"xcb", "wayland"}) {
+            const QString server = platform == "xcb" ? "the X server stops" : "the Wayland compositor stops";
+            auto row = [&](const QString& what) -> QTestData& { return QTest::newRow(qPrintable(server + what)); };
+            row("") << platform << 0 << QString() << QString() << false;
+            row(", with SIGHUP") << platform << int(SIGHUP) << QString() << QString() << false;
+            row(", with SIGTERM") << platform << int(SIGTERM) << QString() << QString() << false;
+            row(", every message silenced") << platform << 0 << "*=false" << QString() << true;
+            row(", warnings silenced") << platform << 0 << "*.warning=false" << QString() << false;
+            row(", plain warnings silenced") << platform << 0 << "default.warning=false" << QString() << false;
+            row(", every message silenced in qtlogging.ini") << platform << 0 << QString() << "*=false" << true;
+            row(", silenced, with SIGHUP") << platform << int(SIGHUP) << "*=false" << QString() << true;
+        }
     }
     void displayLostQuitsThroughClose() {
         QFETCH(QString, platform);
-        QFETCH(bool, hangup);
-        for (int round = 0; round < 3; ++round) {
+        QFETCH(int, signal);
+        QFETCH(QString, rules);
+        QFETCH(QString, ini);
+        QFETCH(bool, silent);
+        // With a signal, more rounds: the order that once held the end up came 1 run in 5.
+        for (int round = 0; round < (signal ? 4 : 3); ++round) {
             DisplayServer display(platform);
             if (!display.Missing().isEmpty())
                 QSKIP(qPrintable(display.Missing()));
             QVERIFY(display.Ready());
-            Run run("start", {}, display.Environment());
+            QProcessEnvironment environment = display.Environment();
+            environment.insert("QT_LOGGING_RULES", rules);
+            QTemporaryDir home;
+            if (!ini.isEmpty()) {
+                QVERIFY(QDir(home.path()).mkpath("config/QtProject"));
+                QFile file(home.path() + "/config/QtProject/qtlogging.ini");
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("[Rules]\n" + ini.toUtf8() + "\n");
+            }
+            Run run("start", home.path(), environment);
             QVERIFY(run.WaitFor("opened"));
+            QElapsedTimer ending;
+            ending.start();
             display.Stop();
-            if (hangup)
-                run.Signal(SIGHUP);
+            if (signal)
+                run.Signal(signal);
             QVERIFY(display.Stopped());
             QVERIFY(run.Finish());
+            QVERIFY2(ending.elapsed() < 3000, qPrintable(QString::number(ending.elapsed()) + " ms"));
             QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
                      qPrintable(QString("signal %1\n").arg(run.ExitCode()) + run.Errors()));
-            // The toolkit's status for a lost display, or 0 when the SIGHUP's quit came first.
-            QVERIFY2(run.ExitCode() == 1 || (hangup && run.ExitCode() == 0), qPrintable(run.Errors()));
+            // The toolkit's status for a lost display, or 0 when the signal's quit came first.
+            QVERIFY2(run.ExitCode() == 1 || (signal && run.ExitCode() == 0), qPrintable(run.Errors()));
             QCOMPARE(run.Lines().count("close"), 1);
             QCOMPARE(run.PrefsSize(), kPrefsSize);
+            if (silent)
+                QVERIFY2(run.Errors().isEmpty(), qPrintable(run.Errors()));
         }
+    }
+
+    // The toolkit ends the process itself through exit() from the event loop, with windows
+    // open and the focus in one of them (the X11 plugin does so when it gives up): its
+    // teardown reaches nothing of the program's that is already gone, and the process ends
+    // with the toolkit's status, not by a crash.
+    void toolkitExitReachesNothingGone_data() {
+        QTest::addColumn<QString>("platform");   // empty: the test runner's offscreen one
+        QTest::newRow("offscreen") << QString();
+        QTest::newRow("an X server") << "xcb";
+    }
+    void toolkitExitReachesNothingGone() {
+        QFETCH(QString, platform);
+        std::unique_ptr<DisplayServer> display;
+        if (!platform.isEmpty()) {
+            display = std::make_unique<DisplayServer>(platform);
+            if (!display->Missing().isEmpty())
+                QSKIP(qPrintable(display->Missing()));
+            QVERIFY(display->Ready());
+        }
+        Run run("start", {}, display ? display->Environment() : QProcessEnvironment());
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("toolkit-exit");
+        QVERIFY(run.Finish());
+        QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
+                 qPrintable(QString("signal %1\n").arg(run.ExitCode()) + run.Errors()));
+        QCOMPARE(run.ExitCode(), 1);
+        QVERIFY2(!run.Errors().contains("AddressSanitizer"), qPrintable(run.Errors()));
+    }
+
+    // No display when the program starts (the variable names none that answers, or the server
+    // has just ended): the program says so and ends with status 1, as every failed start does,
+    // not through abort() with a core; it writes nothing.
+    void noDisplayAtStartEndsWithStatusOne_data() {
+        QTest::addColumn<QString>("platform");
+        // "none": the variable names nothing; "gone": a server that ended (the X server's number
+        // is not used, as a server started beside the test may take it at once)
+        QTest::addColumn<QString>("server");
+        QTest::newRow("DISPLAY names no X server") << "xcb" << "none";
+        QTest::newRow("WAYLAND_DISPLAY names no compositor") << "wayland" << "none";
+        QTest::newRow("the Wayland compositor ended before the start") << "wayland" << "gone";
+    }
+    void noDisplayAtStartEndsWithStatusOne() {
+        QFETCH(QString, platform);
+        QFETCH(QString, server);
+        DisplayServer display(platform);
+        if (!display.Missing().isEmpty())
+            QSKIP(qPrintable(display.Missing()));
+        QVERIFY(display.Ready());
+        QProcessEnvironment environment = display.Environment();
+        if (server == "none") {
+            QTemporaryDir nowhere;
+            if (platform == "xcb")
+                environment.insert("DISPLAY", ":" + QString::number(60000 + QCoreApplication::applicationPid() % 5000));
+            else
+                environment.insert("WAYLAND_DISPLAY", nowhere.path() + "/no-compositor");
+        } else {
+            display.Stop();
+            QVERIFY(display.Stopped());
+        }
+        Run run("start", {}, environment);
+        QVERIFY(run.Finish());
+        QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
+                 qPrintable(QString("signal %1\n").arg(run.ExitCode()) + run.Errors()));
+        QCOMPARE(run.ExitCode(), 1);
+        QVERIFY(!run.Errors().trimmed().isEmpty());   // the toolkit's own word on it
+        QVERIFY(!run.Lines().contains("opened"));
+        QCOMPARE(run.PrefsSize(), qint64(-1));
     }
 
     // The display goes away while a failed start's error box is up: the program ends with

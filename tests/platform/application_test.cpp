@@ -3,6 +3,9 @@
 // (tests/app/quit_paths_test.cpp drives the same rules through the real event loop.)
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/application.h"
@@ -17,10 +20,13 @@ public:
     int commits = 0;
     bool failOpen = false;
     bool quitInOpen = false;   // a quit arrives while Open runs (during a box it shows)
+    std::function<void()> onOpen;
 
 protected:
     void Event_Open() override {
         ++opens;
+        if (onOpen)
+            onOpen();
         if (quitInOpen)
             Quit();
         if (failOpen)
@@ -82,6 +88,27 @@ private slots:
         QTEST(app.closes, "closes");
         QTEST(app.commits, "commits");
         QTEST(app.Quitting(), "quitting");
+    }
+
+    // A termination signal leaves errno as the interrupted code had it, also when so many come
+    // before the event loop reads them that the handler's own write fails.
+    void signalKeepsTheInterruptedErrno() {
+        ProbeApp app;
+        int changed = 0;
+        int delivered = 0;
+        app.onOpen = [&] {
+            for (int i = 0; i < 20000 && changed == 0; ++i) {
+                errno = EDOM;
+                if (::raise(SIGTERM) == 0)
+                    ++delivered;
+                if (errno != EDOM)
+                    changed = errno;
+            }
+            app.Quit();
+        };
+        QCOMPARE(app.Run(), 0);
+        QCOMPARE(changed, 0);
+        QCOMPARE(delivered, 20000);
     }
 };
 
