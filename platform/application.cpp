@@ -121,8 +121,9 @@ private:
 // The display going away (the X server or the Wayland compositor ends: a session ends without a
 // session manager, an ssh -X connection drops) is not an event: the toolkit ends the process
 // itself, the X11 plugin through exit(1), which runs the static destructors (not the toolkit
-// object's: see ownedApp), and the Wayland plugin through _exit(1), which runs nothing. Neither leaves a hook that runs while everything is still in place; what
-// both do just before they end it is say something. So every message of the toolkit is a
+// object's: see ownedApp), and the Wayland plugin through _exit(1), which runs nothing.
+// Neither leaves a hook that runs while everything is still in place; what both do just
+// before they end it is say something. So every message of the toolkit is a
 // moment to look at the connection itself: when it has failed, the program quits as on every
 // other path (Close once, when Open has finished; not again when a quit already ran it) and
 // then ends with the toolkit's status, running nothing more against the display's windows.
