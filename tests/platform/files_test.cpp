@@ -1065,10 +1065,10 @@ void FilesTest::superuserActsWithTheFolderOwnersRights() {
     for (const fs::path& own : {home, home / ".config", home / "dotfiles", home / "dotfiles" / "prefs"})
         STEP(GiveToUser(own));
     QCOMPARE(chmod(home.c_str(), 0700), 0);
-    for (const QString& spec : links) {
-        const fs::path link = root_ / spec.section('>', 0, 0).toStdString();
+    for (const QString& entry : links) {
+        const fs::path link = root_ / entry.section('>', 0, 0).toStdString();
         fs::remove_all(link);
-        fs::create_symlink(spec.section('>', 1).toStdString(), link);
+        fs::create_symlink(entry.section('>', 1).toStdString(), link);
         STEP(GiveToUser(link));
     }
     const QStringList secretBefore = Entries(secret);
