@@ -845,6 +845,8 @@ bool FolderItem::Exists() const {
     if (!Valid())
         return false;
     const ActingAs acting(OwnerToActAs(path_.parent_path()));
+    if (acting.Failed())
+        return false;
     std::error_code ec;
     // In the private folder a symbolic link is not taken for the file it points to.
     const fs::file_status st = NoFollow() ? fs::symlink_status(path_, ec) : fs::status(path_, ec);
@@ -855,6 +857,8 @@ bool FolderItem::Directory() const {
     if (!Valid())
         return false;
     const ActingAs acting(OwnerToActAs(path_.parent_path()));
+    if (acting.Failed())
+        return false;
     std::error_code ec;
     const fs::file_status st = NoFollow() ? fs::symlink_status(path_, ec) : fs::status(path_, ec);
     return fs::is_directory(st);
@@ -866,6 +870,8 @@ Integer FolderItem::Length() const {
     if (!Exists() || Directory())
         return 0;
     const ActingAs acting(OwnerToActAs(path_.parent_path()));
+    if (acting.Failed())
+        return 0;
     std::error_code ec;
     const auto size = fs::file_size(path_, ec);
     return ec ? 0 : static_cast<Integer>(size);
@@ -878,6 +884,10 @@ bool FolderItem::Delete() {
         return false;
     }
     const ActingAs acting(OwnerToActAs(path_.parent_path()));
+    if (acting.Failed()) {
+        lastError_ = EPERM;
+        return false;
+    }
     std::error_code ec;
     if (!fs::remove(path_, ec)) {   // removes a link itself, never what it points to
         lastError_ = ec ? ec.value() : ENOENT;
@@ -893,6 +903,10 @@ bool FolderItem::CreateAsFolder() {
         return false;
     }
     const ActingAs acting(OwnerToActAs(path_));
+    if (acting.Failed()) {
+        lastError_ = EPERM;
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(path_, ec);
     if (!Directory()) {
@@ -980,17 +994,17 @@ FileLock FolderItem::LockForUpdate(std::chrono::milliseconds wait) const {
         lock.error_ = EINVAL;
         return lock;
     }
-    fs::path file = WrittenPath();
-    if (file.empty())
-        file = path_;   // the write cannot follow the links either, and says why
-    const fs::path folder = file.parent_path();
-    // Opened with the rights the write itself will use, so that a run as the superuser locks
-    // no folder the user could not open.
-    const ActingAs acting(OwnerToActAs(folder));
+    // Found and opened with the rights the write itself uses (those of the owner of the name's
+    // folder), so that a run as the superuser locks no folder the user could not open.
+    const ActingAs acting(OwnerToActAs(path_.parent_path()));
     if (acting.Failed()) {
         lock.error_ = EPERM;
         return lock;
     }
+    fs::path file = WrittenPath();
+    if (file.empty())
+        file = path_;   // the write cannot follow the links either, and says why
+    const fs::path folder = file.parent_path();
     const int fd = open(folder.empty() ? "." : folder.c_str(),
                         O_RDONLY | O_DIRECTORY | O_CLOEXEC | (NoFollow() ? O_NOFOLLOW : 0));
     if (fd < 0) {
@@ -1062,10 +1076,11 @@ void FolderItem::Launch(bool activate, std::function<void(Integer errorCode)> do
 // Special folders
 
 std::optional<FolderItem> SpecialFolder::Preferences() {
-    const fs::path folder = XdgFolder("XDG_CONFIG_HOME", ".config");
-    if (!MakeFolders(folder))
+    int error = 0;
+    FolderItem folder = Preferences(error);
+    if (error != 0)
         return std::nullopt;
-    return FolderItem(folder);
+    return folder;
 }
 
 FolderItem SpecialFolder::Preferences(int& error) {

@@ -11,10 +11,11 @@ constexpr std::uintmax_t kLargestPrefsFile = 1024 * 1024;
 }  // namespace
 
 std::optional<FolderItem> PrefsFile() {
-    auto folder = SpecialFolder::Preferences();
-    if (!folder)
+    int error = 0;
+    FolderItem file = PrefsFile(error);
+    if (error != 0)
         return std::nullopt;
-    return folder->Child(kPrefsFileName);
+    return file;
 }
 
 FolderItem PrefsFile(int& error) {
