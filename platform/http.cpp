@@ -72,18 +72,13 @@ std::atomic<int>& LookupDelayMs() {
     return delay;
 }
 
-// Proxy lookups that have not returned yet.
+// Lookups the toolkit waits for as the application object goes, that have not returned yet:
+// proxy lookups (on threads of their own), and name lookups handed to the toolkit's pool. A name
+// lookup counts until its answer arrives; a tunnel through a proxy named by host name counts
+// until it has reached the proxy or failed, or for good when it is let go before (its lookup
+// then runs on unseen).
 std::atomic<int>& LookupsRunning() {
     static std::atomic<int> running{0};
-    return running;
-}
-
-// Name lookups handed to the toolkit that may still be running in its pool, which the toolkit
-// waits for as the application object goes. A lookup counts until its answer arrives; a tunnel
-// through a proxy named by host name counts until it has reached the proxy or failed, or for
-// good when it is let go before (its lookup then runs on unseen). Event-loop thread only.
-int& NameLookupsRunning() {
-    static int running = 0;
     return running;
 }
 
@@ -94,7 +89,7 @@ std::optional<int>& EndStatus() {
 }
 
 void EndNowIfLookupRuns(int status) {
-    if (LookupsRunning() > 0 || NameLookupsRunning() > 0) {
+    if (LookupsRunning() > 0) {
         std::fflush(nullptr);
         std::_Exit(status);
     }
@@ -422,11 +417,11 @@ void HTTPSocket::Impl::Route(const QList<QNetworkProxy>& proxies) {
         tunnel->setProxy(proxy);
         if (QHostAddress(proxy.hostName()).isNull()) {
             // The socket looks the proxy's name up in the toolkit's pool.
-            ++NameLookupsRunning();
+            ++LookupsRunning();
             auto counted = std::make_shared<bool>(true);
             const auto answered = [counted] {
                 if (std::exchange(*counted, false))
-                    --NameLookupsRunning();
+                    --LookupsRunning();
             };
             QObject::connect(tunnel, &QAbstractSocket::connected, tunnel, answered);
             QObject::connect(tunnel, &QAbstractSocket::errorOccurred, tunnel, answered);
@@ -485,9 +480,9 @@ void HTTPSocket::Impl::Resolve(const QString& host, quint16 toPort) {
         QTimer::singleShot(0, scope, next);
         return;
     }
-    ++NameLookupsRunning();
+    ++LookupsRunning();
     QHostInfo::lookupHost(host, LookupAnswers(), [this, ticket = Current()](const QHostInfo& info) {
-        --NameLookupsRunning();
+        --LookupsRunning();
         if (!ticket.Holds(this))
             return;
         addresses = info.addresses();
