@@ -280,12 +280,18 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
     // waits for nothing of this thread's, whatever order the two come in: when a signal's quit
     // came first, it is settled already, and the toolkit's end of this thread returns at once.
     // Only a GUI thread that cannot get there in that time leaves the end to the toolkit.
+    // The lock is not held while posting: a message the post gives rise to comes back here.
     std::unique_lock<std::mutex> lock(settlingMutex);
     if (settled)
         return;
+    lock.unlock();
     if (QCoreApplication* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, [] { EndWithTheDisplay(); }, Qt::QueuedConnection);
+    lock.lock();
     settledForTheEnd.wait_for(lock, std::chrono::seconds(10), [] { return settled; });
+    lock.unlock();
+    // The toolkit may end the process before the GUI thread gets to its own flush.
+    std::fflush(nullptr);
 }
 
 // Installs the message handler and the logging filter; before the toolkit object exists, so
