@@ -841,8 +841,8 @@ Listbox::Listbox(Window& owner) : Control(owner, new QTreeView(platform::Content
     // reaches past the right edge, and the arrow keys scroll too. Every row would then start
     // cut off ("oltzmann Constant"), so the list stays at its left edge.
     QScrollBar* sideways = view->horizontalScrollBar();
-    QObject::connect(sideways, &QScrollBar::valueChanged, Agent(), [view, sideways](int value) {
-        if (value != 0 && view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+    QObject::connect(sideways, &QScrollBar::valueChanged, Agent(), [sideways](int value) {
+        if (value != 0)
             sideways->setValue(0);
     });
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
