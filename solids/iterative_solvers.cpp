@@ -63,10 +63,10 @@ double SearchCylinderRadius(double capVolume, double low, double high, double le
 }  // namespace
 
 bool SameAsShown(double found, double wanted) {
-    if (Str(found) == Str(wanted))
-        return true;
     if (!std::isfinite(found) || !std::isfinite(wanted))
         return false;
+    if (Str(found) == Str(wanted))
+        return true;
     if (wanted == 0)
         return found == 0;
     const double lastDigit = std::pow(10.0, std::floor(std::log10(Abs(wanted))) - 5);

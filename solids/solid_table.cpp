@@ -105,9 +105,9 @@ SolveMessage Solve(std::string_view name, Integer which, std::array<double, kFie
         // rounding of the shown volume, below it or, as the root of an absolute value, above
         // it: 0 itself is the solution when it gives the Volume back. A volume has nothing to
         // give back, and an infinity or a value that is no number is no hair from anything.
-        const bool nearZero = std::isfinite(v[blank]) && which != solid->fields - 1;
+        const bool zeroMayFit = std::isfinite(v[blank]) && which != solid->fields - 1;
         v[blank] = 0;
-        if (!nearZero || !IsSolution(*solid, which, v))
+        if (!zeroMayFit || !IsSolution(*solid, which, v))
             message = NoSolutionMessage(name, which, v);
     }
     if (!message.empty())
