@@ -85,6 +85,7 @@ void ListSidewaysTest::clickKeepsNamesInView() {
     view->scrollTo(view->model()->index(row, 0));
     QCOMPARE(view->horizontalScrollBar()->value(), 0);
     const int other = row == 0 ? 1 : row - 1;   // a row the click leaves unselected
+    view->selectionModel()->clearSelection();       // nor was it selected by an earlier row
     const QImage before = LeftOfRow(view, other);
 
     // The user clicks the part of the cell that shows.

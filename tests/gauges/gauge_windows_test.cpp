@@ -228,9 +228,9 @@ void GaugeWindowsTest::aluminumIsTheAmericanWireGauge() {
             differ << QString("gauge %1: wire %2, sheet %3").arg(gauge, american, aluminum);
     }
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join("\n")));
+    QCOMPARE(compared.size(), 33);
     QCOMPARE(compared.first(), QString("3"));
     QCOMPARE(compared.last(), QString("35"));
-    QCOMPARE(compared.size(), 33);
 }
 
 void GaugeWindowsTest::menuCommandKeepsTheSelection_data() {
