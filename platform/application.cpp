@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/qt_internal.h"
 #include "platform/window.h"
 
@@ -372,6 +373,8 @@ void EnsureReady() {
 }  // namespace platform
 
 void PlatformInit(int& argc, char** argv) {
+    // Whose rights the user's files are worked on with is settled before anything touches them.
+    DecideWhoseRights();
     ListenToTheToolkit();
     if (!QCoreApplication::instance()) {
         startingToolkit = true;

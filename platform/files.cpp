@@ -15,8 +15,10 @@
 #include <signal.h>
 #include <sys/acl.h>
 #include <sys/file.h>
+#include <grp.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -30,6 +32,7 @@
 #include <exception>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -45,69 +48,180 @@ namespace {
 // Whose rights
 
 // The user and group whose rights the kernel checks this thread's file calls against. They are
-// the effective ones unless an ActingAs below has lent another user's.
+// the effective ones unless an ActingAs below has lent a user's.
 uid_t FileSystemUser() { return static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))); }
 gid_t FileSystemGroup() { return static_cast<gid_t>(setfsgid(static_cast<gid_t>(-1))); }
 
+// The user a run as the superuser works for, as the kernel is to see them in every file call on
+// their folders: their user id, their own primary group and their supplementary groups.
 struct Identity {
-    uid_t user;
-    gid_t group;
+    uid_t user = 0;
+    gid_t group = 0;
+    std::vector<gid_t> groups;
+    // False when the user has no account to take their groups from, and no group came with
+    // them: then nothing is done in their folders at all, rather than anything as the superuser.
+    bool known = true;
 };
 
-// Whom a run as the superuser acts as in the given folder: the owner of the nearest folder of
-// the path that exists, with that folder's group, when it is another user's. The path is walked
-// down from the root without following any symbolic link but the superuser's own: a user's link
-// (the folder itself a link into a root-only folder, say) does not make the superuser's rights
-// apply to what lies behind it. Nothing (act as the process is) for a run that is not the
-// superuser's, in a folder of the superuser's, or while another user's rights are already lent.
-std::optional<Identity> OwnerToActAs(const fs::path& folder) {
-    if (geteuid() != 0 || FileSystemUser() != 0)
+// A user or group id written out in decimal, as sudo and pkexec pass them; nothing for anything
+// else (an empty text, a sign, trailing characters, the value -1 that means "no change").
+std::optional<std::uint32_t> IdFrom(const char* text) {
+    if (text == nullptr || *text == '\0')
         return std::nullopt;
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(folder.empty() ? fs::path(".") : folder, ec);
-    if (ec)
-        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(*c - '0');
+        if (value >= std::numeric_limits<std::uint32_t>::max())
+            return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+// The user's identity from the password and group databases; groupOfTheRun (sudo's SUDO_GID)
+// stands in for a user who has no account there.
+Identity IdentityOf(uid_t user, std::optional<gid_t> groupOfTheRun) {
+    Identity who;
+    who.user = user;
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    while (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (found == nullptr) {
+        if (groupOfTheRun) {
+            who.group = *groupOfTheRun;
+            who.groups = {*groupOfTheRun};
+        } else {
+            who.known = false;
+        }
+        return who;
+    }
+    who.group = found->pw_gid;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    while (getgrouplist(found->pw_name, who.group, groups.data(), &count) < 0) {
+        if (groups.size() >= 65536) {   // beyond NGROUPS_MAX: take the primary group alone
+            count = 1;
+            groups.assign(1, who.group);
+            break;
+        }
+        groups.resize(std::max(static_cast<std::size_t>(count), groups.size() * 2));
+        count = static_cast<int>(groups.size());
+    }
+    groups.resize(static_cast<std::size_t>(count));
+    who.groups = std::move(groups);
+    return who;
+}
+
+// The last owner other than the superuser of the entries that the path names on its way down
+// (a link itself, not what it leads to), or nothing when every one that exists is the
+// superuser's.
+std::optional<uid_t> UserOnTheWay(const fs::path& folder) {
+    std::optional<uid_t> owner;
     fs::path prefix;
-    struct stat nearest {};
-    for (const fs::path& part : absolute) {
+    for (const fs::path& part : folder) {
         prefix /= part;
         struct stat st {};
         if (lstat(prefix.c_str(), &st) != 0)
             break;
-        if (S_ISLNK(st.st_mode) && (st.st_uid != 0 || stat(prefix.c_str(), &st) != 0))
-            break;
-        if (!S_ISDIR(st.st_mode))
-            break;
-        nearest = st;
+        if (st.st_uid != 0)
+            owner = st.st_uid;
     }
-    if (nearest.st_uid == 0)
-        return std::nullopt;
-    return Identity{nearest.st_uid, nearest.st_gid};
+    return owner;
 }
 
-// Lends the given user's and group's file-system rights to this thread's calls for as long as
-// it lives, and gives the thread its own back when it ends, however the calls went. The kernel
-// then judges those calls as the user's (the superuser's file capabilities lapse with the user
-// id), and what they make is the user's. Only the thread's file-system ids change: the
-// effective ids, other threads, and the supplementary groups (which are the whole process's)
-// stay as they are.
+// Whom a run as the superuser is for: the user that sudo or pkexec names; else the owner of the
+// home folder, when that is not the superuser; else the owner of a folder that the XDG
+// variables name, when one on its way is another user's. Nothing: the superuser's own run, which
+// acts as the superuser.
+std::shared_ptr<const Identity> WhomTheRunIsFor() {
+    if (geteuid() != 0)
+        return nullptr;
+    for (const char* variable : {"SUDO_UID", "PKEXEC_UID"}) {
+        const std::optional<std::uint32_t> user = IdFrom(std::getenv(variable));
+        if (!user)
+            continue;
+        if (*user == 0)
+            return nullptr;
+        std::optional<gid_t> group;
+        if (std::string_view(variable) == "SUDO_UID")
+            group = IdFrom(std::getenv("SUDO_GID"));
+        return std::make_shared<const Identity>(IdentityOf(*user, group));
+    }
+    const char* home = std::getenv("HOME");
+    struct stat st {};
+    if (home != nullptr && home[0] == '/' && stat(home, &st) == 0 && st.st_uid != 0)
+        return std::make_shared<const Identity>(IdentityOf(st.st_uid, std::nullopt));
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const char* folder = std::getenv(variable);
+        if (folder == nullptr || folder[0] != '/')
+            continue;
+        if (const std::optional<uid_t> owner = UserOnTheWay(folder))
+            return std::make_shared<const Identity>(IdentityOf(*owner, std::nullopt));
+    }
+    return nullptr;
+}
+
+std::mutex identityMutex;
+std::shared_ptr<const Identity> runIdentity;
+bool identityDecided = false;
+
+// Whose rights the user's files are worked on with (nothing: the process's own), decided once.
+std::shared_ptr<const Identity> RunIdentity() {
+    std::lock_guard<std::mutex> lock(identityMutex);
+    if (!identityDecided) {
+        runIdentity = WhomTheRunIsFor();
+        identityDecided = true;
+    }
+    return runIdentity;
+}
+
+thread_local bool rightsLentHere = false;
+
+// Lends the identity to this thread's file calls for as long as it lives, and gives the thread
+// its own back when it ends, however the calls went. The kernel then judges every step of every
+// path as the user's (each folder, each link, the sticky bit; the superuser's file capabilities
+// lapse with the user id), and what the calls make is the user's. Linux keeps credentials per
+// thread: the file-system ids and, through the raw system call (the C library's setgroups
+// changes every thread's), the supplementary groups change on this thread alone.
 class ActingAs {
 public:
-    explicit ActingAs(std::optional<Identity> identity) {
-        if (!identity)
+    explicit ActingAs(std::shared_ptr<const Identity> who) : who_(std::move(who)) {
+        if (!who_ || rightsLentHere)
             return;
+        if (!who_->known) {
+            failed_ = true;
+            return;
+        }
+        const int count = getgroups(0, nullptr);
+        if (count < 0) {
+            failed_ = true;
+            return;
+        }
+        savedGroups_.resize(static_cast<std::size_t>(count));
+        if (getgroups(count, savedGroups_.data()) != count ||
+            syscall(SYS_setgroups, who_->groups.size(), who_->groups.data()) != 0) {
+            failed_ = true;
+            return;
+        }
+        lent_ = true;
+        rightsLentHere = true;
         savedUser_ = FileSystemUser();
         savedGroup_ = FileSystemGroup();
-        lent_ = true;
-        setfsgid(identity->group);
-        setfsuid(identity->user);
-        failed_ = FileSystemUser() != identity->user || FileSystemGroup() != identity->group;
+        setfsgid(who_->group);
+        setfsuid(who_->user);
+        failed_ = FileSystemUser() != who_->user || FileSystemGroup() != who_->group;
     }
     ~ActingAs() {
-        if (lent_) {
-            setfsuid(savedUser_);
-            setfsgid(savedGroup_);
-        }
+        if (!lent_)
+            return;
+        setfsuid(savedUser_);
+        setfsgid(savedGroup_);
+        syscall(SYS_setgroups, savedGroups_.size(), savedGroups_.data());
+        rightsLentHere = false;
     }
     ActingAs(const ActingAs&) = delete;
     ActingAs& operator=(const ActingAs&) = delete;
@@ -116,11 +230,210 @@ public:
     bool Failed() const { return failed_; }
 
 private:
+    std::shared_ptr<const Identity> who_;
     bool lent_ = false;
     bool failed_ = false;
     uid_t savedUser_ = 0;
     gid_t savedGroup_ = 0;
+    std::vector<gid_t> savedGroups_;
 };
+
+// ---------------------------------------------------------------------------------------------
+// Walking a path
+
+// A descriptor, closed when it goes.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (fd_ >= 0)
+                close(fd_);
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// How many symbolic links a path may lead through before it counts as a loop (the kernel's own
+// limit for one path).
+constexpr int kMaxLinkHops = 40;
+
+// Whether the kernel would follow the symbolic link with its protected links on
+// (fs.protected_symlinks=1, Debian's default): a link in a sticky folder that everyone may write
+// is followed only when it is the follower's own or the folder owner's, so that no user can
+// plant a link in a shared folder and have another user's file calls go where it leads. Every
+// path is walked here one name at a time, so the rule is kept here, for every link of every
+// path, whatever this machine's setting. The follower is the file-system user, as for the
+// kernel. Returns 0, or EACCES as the kernel does.
+int MayFollowLink(int folder, const struct stat& linkStat) {
+    if (linkStat.st_uid == FileSystemUser())
+        return 0;
+    struct stat st {};
+    if (fstat(folder, &st) != 0)
+        return errno;
+    if ((st.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
+        return 0;
+    return linkStat.st_uid == st.st_uid ? 0 : EACCES;
+}
+
+// The text of the link that link (opened as itself) holds.
+int ReadLink(int link, std::string& text) {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = readlinkat(link, "", buffer.data(), buffer.size());
+        if (n < 0)
+            return errno;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            text.assign(buffer.data(), static_cast<std::size_t>(n));
+            return 0;
+        }
+        if (buffer.size() >= 65536)
+            return ENAMETOOLONG;
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Where a path leads: the folder that holds its last name, held open, and that name ("." for
+// the folder itself), with the same place spelled out through no link for messages.
+struct Place {
+    Descriptor folder;   // opened as a path only (O_PATH)
+    std::string name;
+    fs::path path;
+};
+
+enum class AtTheEnd { Follow, Keep };        // a link at the end is followed, or is the place
+enum class Missing { Fail, MakeFolders };   // missing folders are an error, or are made
+
+// Walks the path one name at a time, as the kernel walks it, each step from the folder the last
+// one opened, so that no name swapped meanwhile can lead the walk elsewhere: ".." after a link
+// leaves the folder the link led to, a relative link is read from the folder that holds it, and
+// each link is judged in that folder (MayFollowLink). The kernel checks each step with the
+// rights of the calling thread. Returns 0 (the last name need not exist yet: a write creates
+// it), or an errno value: ENOENT or ENOTDIR for a folder of the path that is missing or no
+// folder (place.path then names the file that would have been there), ELOOP for a loop or more
+// links than the kernel follows in one path, EACCES for a link in a shared folder that is not to
+// be followed or a folder that may not be searched. MakeFolders makes every missing folder,
+// the last name included, with 0777 less the umask, as mkdir -p does.
+int Walk(const fs::path& target, AtTheEnd end, Missing missing, Place& place) {
+    std::error_code ec;
+    fs::path current = target.is_absolute() ? target.root_path() : fs::current_path(ec);
+    if (ec)
+        return ec.value();
+    Descriptor folder(open(current.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        return errno;
+    const fs::path relative = target.relative_path();
+    std::deque<fs::path> rest(relative.begin(), relative.end());
+    int hops = 0;
+    int madeRaces = 0;
+    while (!rest.empty()) {
+        const fs::path part = rest.front();
+        rest.pop_front();
+        const bool last = rest.empty();
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            Descriptor up(openat(folder.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (!up)
+                return errno;
+            folder = std::move(up);
+            current = current.parent_path();
+            continue;
+        }
+        Descriptor entry(openat(folder.Get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!entry) {
+            if (errno != ENOENT)
+                return errno;
+            if (missing == Missing::MakeFolders) {
+                // Made, or made by someone else meanwhile: either way, look again at what is there.
+                if (mkdirat(folder.Get(), part.c_str(), 0777) != 0 && errno != EEXIST)
+                    return errno;
+                if (++madeRaces > 4096)
+                    return EEXIST;
+                rest.push_front(part);
+                continue;
+            }
+            place.path = current / part;
+            for (const fs::path& more : rest)
+                place.path /= more;
+            if (!last)
+                return ENOENT;
+            place.folder = std::move(folder);
+            place.name = part.string();
+            return 0;
+        }
+        struct stat st {};
+        if (fstat(entry.Get(), &st) != 0)
+            return errno;
+        if (S_ISLNK(st.st_mode) && (!last || end == AtTheEnd::Follow)) {
+            if (++hops > kMaxLinkHops)
+                return ELOOP;
+            if (const int refused = MayFollowLink(folder.Get(), st); refused != 0)
+                return refused;
+            std::string text;
+            if (const int error = ReadLink(entry.Get(), text); error != 0)
+                return error;
+            if (text.empty())
+                return ENOENT;
+            const fs::path next(text);
+            if (next.is_absolute()) {
+                Descriptor top(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                if (!top)
+                    return errno;
+                folder = std::move(top);
+                current = next.root_path();
+            }
+            const fs::path inside = next.relative_path();
+            rest.insert(rest.begin(), inside.begin(), inside.end());
+            continue;
+        }
+        if (last) {
+            place.folder = std::move(folder);
+            place.name = part.string();
+            place.path = current / part;
+            return 0;
+        }
+        if (!S_ISDIR(st.st_mode))
+            return ENOTDIR;
+        folder = std::move(entry);
+        current /= part;
+    }
+    // The path ends in a folder: "/", "." or "..", a trailing "/", or a link to such.
+    place.folder = std::move(folder);
+    place.name = ".";
+    place.path = current;
+    return 0;
+}
+
+// What is at the place (a link itself, not what it leads to); 0 or an errno value.
+int StatOf(const Place& place, struct stat& st) {
+    return fstatat(place.folder.Get(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+// The folder at the place, opened to be read (listed, synced, locked).
+Descriptor OpenFolder(int folder, const char* name, int flags = 0) {
+    return Descriptor(openat(folder, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags));
+}
+
+// A name by which path calls reach the entry held open, through this process's own
+// descriptor table, whoever the thread acts as.
+std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 // ---------------------------------------------------------------------------------------------
 // Folders
@@ -144,15 +457,16 @@ fs::path XdgFolder(const char* variable, const char* fallback) {
     return home.empty() ? fs::path() : home / fallback;
 }
 
-bool MakeFolders(const fs::path& folder) {
-    if (folder.empty())
-        return false;
-    const ActingAs owner(OwnerToActAs(folder));
-    if (owner.Failed())
-        return false;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    return fs::is_directory(folder, ec);
+// Makes the folder and its missing parents, walking the path as every file call here does.
+// Returns 0 or an errno value (EEXIST when something that is no folder has the name).
+int MakeFolders(const fs::path& folder, AtTheEnd end = AtTheEnd::Follow) {
+    Place place;
+    if (const int error = Walk(folder, end, Missing::MakeFolders, place); error != 0)
+        return error;
+    struct stat st {};
+    if (const int error = StatOf(place, st); error != 0)
+        return error;
+    return S_ISDIR(st.st_mode) ? 0 : EEXIST;
 }
 
 bool PlainName(std::string_view name) {
@@ -166,8 +480,10 @@ bool PlainName(std::string_view name) {
 // Reads a whole regular file of at most maxBytes (no limit when negative). A FIFO or device is
 // refused rather than read: opening one could block the program forever. Returns 0 or an errno
 // value (EFBIG for a file over the limit, ENOMEM when its content does not fit in memory).
-int ReadWholeFile(const fs::path& path, bool noFollow, Integer maxBytes, std::string& out) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (noFollow ? O_NOFOLLOW : 0));
+// The place's name is no link (the walk has followed every link it was to follow): one swapped in
+// meanwhile is not followed.
+int ReadWholeFile(const Place& place, Integer maxBytes, std::string& out) {
+    const int fd = openat(place.folder.Get(), place.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
         return errno != 0 ? errno : EIO;
     struct stat st {};
@@ -273,8 +589,8 @@ bool OldLeftover(const struct stat& st) {
 // killed midway). Only regular files of exactly that form are removed, only the user's own,
 // only those left alone for an hour, never through a link, and never one whose writer still
 // runs here.
-void RemoveLeftovers(const fs::path& target) {
-    const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void RemoveLeftovers(int targetFolder, const std::string& target) {
+    const int folder = openat(targetFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return;
     DIR* entries = fdopendir(folder);
@@ -301,101 +617,6 @@ void RemoveLeftovers(const fs::path& target) {
     closedir(entries);   // closes folder too
 }
 
-// How many symbolic links a chain may have before it counts as a loop (the kernel's own limit
-// for one path).
-constexpr int kMaxLinkHops = 40;
-
-// Whether the kernel would follow the symbolic link with its protected links on
-// (fs.protected_symlinks=1, Debian's default): a link in a sticky folder that everyone may write
-// is followed only when it is the follower's own or the folder owner's, so that no user can
-// plant a link in a shared folder and have another user's write go where it leads. The write
-// follows every link of the path itself, past the kernel's check, so it keeps the rule here,
-// whatever this machine's setting. The follower is the file-system user, as for the kernel.
-// Returns 0, or EACCES as the kernel does.
-int MayFollowLink(const fs::path& folder, const struct stat& linkStat) {
-    if (linkStat.st_uid == FileSystemUser())
-        return 0;
-    struct stat st {};
-    if (stat(folder.c_str(), &st) != 0)
-        return errno;
-    if ((st.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
-        return 0;
-    return linkStat.st_uid == st.st_uid ? 0 : EACCES;
-}
-
-// The name that a replacing write of target replaces: target with every symbolic link of its
-// path resolved, in the folder part as well as at its end, so that the name reached leads
-// through no link; it need not exist yet (a dangling link gets its target created). The path is
-// walked one name at a time as the kernel walks it ("..", after a link, leaves the folder the
-// link led to), and each link is judged in the folder that holds it (MayFollowLink). Returns 0
-// or an errno value (end still names the file the write would make when a folder of the path is
-// missing): ELOOP for a loop (or more links than the kernel follows in one path),
-// EISDIR when the name is a folder, ENOENT or ENOTDIR for a folder part that is missing or no
-// folder, EACCES for a link in a shared folder that is not to be followed (or a folder that may
-// not be searched).
-int FollowLinks(const fs::path& target, fs::path& end) {
-    std::error_code ec;
-    fs::path current = target.is_absolute() ? target.root_path() : fs::current_path(ec);
-    if (ec)
-        return ec.value();
-    const fs::path relative = target.relative_path();
-    std::deque<fs::path> rest(relative.begin(), relative.end());
-    int hops = 0;
-    while (!rest.empty()) {
-        const fs::path part = rest.front();
-        rest.pop_front();
-        const bool last = rest.empty();
-        if (part.empty() || part == "." || part == "..") {
-            if (last)
-                return EISDIR;   // a name that ends in "/", "." or ".." names a folder
-            if (part == "..")
-                current = current.parent_path();
-            continue;
-        }
-        const fs::path name = current / part;
-        struct stat st {};
-        if (lstat(name.c_str(), &st) != 0) {
-            if (errno != ENOENT)
-                return errno;
-            // Nothing there yet: the write creates it, or, where a folder of the path is
-            // missing, fails on the file it would have made, which end names.
-            end = name;
-            for (const fs::path& more : rest)
-                end /= more;
-            return last ? 0 : ENOENT;
-        }
-        if (S_ISLNK(st.st_mode)) {
-            if (++hops > kMaxLinkHops)
-                return ELOOP;
-            if (const int refused = MayFollowLink(current, st); refused != 0)
-                return refused;
-            const fs::path next = fs::read_symlink(name, ec);
-            if (ec)
-                return ec.value();
-            if (next.empty())
-                return ENOENT;
-            // A relative link is read from the folder that holds it, as the kernel reads it.
-            if (next.is_absolute())
-                current = next.root_path();
-            const fs::path inside = next.relative_path();
-            rest.insert(rest.begin(), inside.begin(), inside.end());
-            if (inside.empty() && last)
-                return EISDIR;   // a link to "/"
-            continue;
-        }
-        if (last) {
-            if (S_ISDIR(st.st_mode))
-                return EISDIR;
-            end = name;
-            return 0;
-        }
-        if (!S_ISDIR(st.st_mode))
-            return ENOTDIR;
-        current = name;
-    }
-    return EISDIR;   // the root folder itself
-}
-
 // The process's file-creation mask, read without changing it (umask() can only be read by
 // setting it, which would race with files created on other threads meanwhile).
 mode_t CurrentUmask() {
@@ -415,40 +636,43 @@ class ReplacingFile {
 public:
     // Creates the temporary file; returns nullptr and sets error when it cannot. A target that is
     // a symbolic link is written through unless followLinks is false: then the link itself is
-    // replaced by the new file. A run as the superuser does all of it, up to the end of the
-    // commit, with the rights of the owner of the name's folder (OwnerToActAs).
+    // replaced by the new file. All of it, up to the end of the commit, is done with the given
+    // rights (nothing: the process's own).
     static std::unique_ptr<ReplacingFile> Create(const fs::path& name, bool followLinks,
-                                                 const FileType* type, int& error) {
-        const std::optional<Identity> owner = OwnerToActAs(name.parent_path());
-        const ActingAs acting(owner);
+                                                 const FileType* type,
+                                                 std::shared_ptr<const Identity> rights, int& error) {
+        const ActingAs acting(rights);
         if (acting.Failed()) {
             error = EPERM;
             return nullptr;
         }
-        fs::path target = name;
-        if (followLinks) {
-            error = FollowLinks(name, target);
-            if (error != 0)
-                return nullptr;
+        Place place;
+        error = Walk(name, followLinks ? AtTheEnd::Follow : AtTheEnd::Keep, Missing::Fail, place);
+        if (error != 0)
+            return nullptr;
+        // A name that is a folder (or ends as one) is no file to replace.
+        struct stat st {};
+        const int missing = StatOf(place, st);
+        if (place.name == "." || (missing == 0 && S_ISDIR(st.st_mode))) {
+            error = EISDIR;
+            return nullptr;
         }
-        const fs::path folder = target.parent_path();
-        RemoveLeftovers(target);
+        RemoveLeftovers(place.folder.Get(), place.name);
         // A file that is not there yet is made as any file made in that folder is: the kernel
         // gives it 0666 less the umask, or what the folder's default ACL says. The temporary file
         // then shows no one what the new file would not. A file that is there keeps its own
         // permissions, which may be narrower: until the content is complete the temporary file
         // is then its owner's alone, and it takes them over when it is.
-        struct stat st {};
-        const bool fresh = lstat(target.c_str(), &st) != 0 && errno == ENOENT;
+        const bool fresh = missing == ENOENT;
         const mode_t mode = fresh ? 0666 : S_IRUSR | S_IWUSR;
         for (int attempt = 0; attempt < 20; ++attempt) {
-            const fs::path temp = folder / (TemporaryPrefix(target) + UniqueSuffix());
+            std::string temp = TemporaryPrefix(place.name) + UniqueSuffix();
             // O_EXCL and O_NOFOLLOW: a name planted in the folder is never written through.
-            const int fd =
-                open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            const int fd = openat(place.folder.Get(), temp.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) {
                 auto file = std::unique_ptr<ReplacingFile>(
-                    new ReplacingFile(target, temp, fd, type, owner, fresh));
+                    new ReplacingFile(std::move(place), std::move(temp), fd, type, std::move(rights), fresh));
                 error = 0;
                 return file;
             }
@@ -462,7 +686,7 @@ public:
     }
 
     ~ReplacingFile() {
-        const ActingAs acting(owner_);
+        const ActingAs acting(rights_);
         Abandon();
     }
     ReplacingFile(const ReplacingFile&) = delete;
@@ -473,7 +697,7 @@ public:
     int Commit(std::string_view content) {
         if (fd_ < 0)
             return EBADF;
-        const ActingAs acting(owner_);
+        const ActingAs acting(rights_);
         if (acting.Failed())
             return Fail(EPERM);
         std::size_t done = 0;
@@ -497,14 +721,14 @@ public:
         fd_ = -1;
         if (close(fd) != 0) {
             const int error = errno;
-            unlink(temp_.c_str());
+            unlinkat(Folder(), temp_.c_str(), 0);
             return error;
         }
         // rename replaces the name itself and never writes through a link: a link to be written
         // through was followed when the file was created.
-        if (rename(temp_.c_str(), target_.c_str()) != 0) {
+        if (renameat(Folder(), temp_.c_str(), Folder(), Name()) != 0) {
             const int error = errno;
-            unlink(temp_.c_str());
+            unlinkat(Folder(), temp_.c_str(), 0);
             return error;
         }
         SyncFolder();
@@ -512,14 +736,18 @@ public:
     }
 
 private:
-    ReplacingFile(fs::path target, fs::path temp, int fd, const FileType* type,
-                  std::optional<Identity> owner, bool fresh)
-        : target_(std::move(target)), temp_(std::move(temp)), fd_(fd), owner_(owner), fresh_(fresh) {
+    ReplacingFile(Place target, std::string temp, int fd, const FileType* type,
+                  std::shared_ptr<const Identity> rights, bool fresh)
+        : target_(std::move(target)), temp_(std::move(temp)), fd_(fd), rights_(std::move(rights)),
+          fresh_(fresh) {
         if (type != nullptr) {
             macType_ = type->MacType;
             macCreator_ = type->MacCreator;
         }
     }
+
+    int Folder() const { return target_.folder.Get(); }
+    const char* Name() const { return target_.name.c_str(); }
 
     int Fail(int error) {
         Abandon();
@@ -530,25 +758,25 @@ private:
         if (fd_ >= 0) {
             close(fd_);
             fd_ = -1;
-            unlink(temp_.c_str());
+            unlinkat(Folder(), temp_.c_str(), 0);
         }
     }
 
     // The new file takes the old one's place for everyone who used it. Its owner and group: the
-    // superuser (a run with a user's environment) gives the file back to its owner, so the
-    // owner's next run can still read it; a user may keep their own user id and a group they
-    // belong to, and the kernel says which (a change it refuses is no failure: the file stays
-    // the writer's). Its permission bits (a file the user made private or read-only stays so;
-    // set-id and sticky bits are not carried over), with owner read added: a file that could not
-    // be read stays so no longer than the next write. Its ACL, and its extended attributes.
-    // The order matters: a change of owner clears set-id bits, so it comes first; the ACL comes
-    // after the bits, so its mask stays what it was rather than what the group bits widen it to.
-    // A new file keeps what the kernel gave it when it was made (Create), owner read added; one
-    // whose old file went away meanwhile gets what the umask leaves of 0666, owner read added.
-    // Returns 0 or an errno value (an ACL that could not be carried over: the old file keeps it).
+    // superuser acting as itself gives the file back to its owner; a user may keep their own
+    // user id and a group they belong to, and the kernel says which (a change it refuses is no
+    // failure: the file stays the writer's). Its permission bits (a file the user made private
+    // or read-only stays so; set-id and sticky bits are not carried over), with owner read added:
+    // a file that could not be read stays so no longer than the next write. Its ACL, and its
+    // extended attributes. The order matters: a change of owner clears set-id bits, so it comes
+    // first; the ACL comes after the bits, so its mask stays what it was rather than what the
+    // group bits widen it to. A new file keeps what the kernel gave it when it was made
+    // (Create), owner read added; one whose old file went away meanwhile gets what the umask
+    // leaves of 0666, owner read added. Returns 0 or an errno value (an ACL that could not be
+    // carried over: the old file keeps it).
     int TakeOverFromOldFile() {
         struct stat old {};
-        if (lstat(target_.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        if (StatOf(target_, old) != 0 || !S_ISREG(old.st_mode)) {
             if (!fresh_)
                 fchmod(fd_, (0666 & ~CurrentUmask()) | S_IRUSR);
             AddOwnerRead();
@@ -566,9 +794,13 @@ private:
     // The old file's access ACL, when it says more than its permission bits. Its owner entry
     // replaces the owner bits: owner read is added again, through the bits, which leaves the
     // mask as it is. Where the file system keeps no ACLs, the bits are all there is; an old file
-    // gone meanwhile has none to give.
+    // gone meanwhile has none to give. The ACL is read through the old file held open as itself,
+    // which needs no right to read the file.
     int CopyAcl() {
-        acl_t acl = acl_get_file(target_.c_str(), ACL_TYPE_ACCESS);
+        const Descriptor old(openat(Folder(), Name(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!old)
+            return 0;
+        acl_t acl = acl_get_file(DescriptorPath(old.Get()).c_str(), ACL_TYPE_ACCESS);
         if (acl == nullptr)
             return errno == ENOMEM ? ENOMEM : 0;
         int error = 0;
@@ -599,12 +831,11 @@ private:
     // set, does not stop the save. A file its writer may not read has no user attributes they
     // could read either.
     void CopyAttributes() {
-        const int old =
-            open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (old < 0)
+        const Descriptor old(
+            openat(Folder(), Name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!old)
             return;
-        attr_copy_fd(target_.c_str(), old, temp_.c_str(), fd_, nullptr, nullptr);
-        close(old);
+        attr_copy_fd(target_.path.c_str(), old.Get(), temp_.c_str(), fd_, nullptr, nullptr);
     }
 
     // Linux has no type and creator codes; they go into user attributes where the file system
@@ -619,18 +850,16 @@ private:
 
     // Makes the rename itself durable.
     void SyncFolder() {
-        const int dir = open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            fsync(dir);
-            close(dir);
-        }
+        const Descriptor folder = OpenFolder(Folder(), ".");
+        if (folder)
+            fsync(folder.Get());
     }
 
-    fs::path target_;
-    fs::path temp_;
+    Place target_;                             // the folder held open, and the name replaced
+    std::string temp_;                         // the temporary file's name in that folder
     int fd_ = -1;
-    std::optional<Identity> owner_;   // whose rights the writes use (none: the process's own)
-    bool fresh_ = false;              // no file had the name when the write began
+    std::shared_ptr<const Identity> rights_;   // whose rights the writes use (none: the process's own)
+    bool fresh_ = false;                       // no file had the name when the write began
     std::string macType_;
     std::string macCreator_;
 };
@@ -821,6 +1050,13 @@ BinaryStream::~BinaryStream() = default;
 TextInputStream::~TextInputStream() = default;
 TextOutputStream::~TextOutputStream() = default;
 
+void DecideWhoseRights() {
+    std::shared_ptr<const Identity> decided = WhomTheRunIsFor();
+    std::lock_guard<std::mutex> lock(identityMutex);
+    runIdentity = std::move(decided);
+    identityDecided = true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // FolderItem
 
@@ -831,6 +1067,7 @@ FolderItem FolderItem::Child(std::string_view name) const {
     if (Valid() && PlainName(name))
         child.path_ = path_ / fs::path(std::string(name));
     child.privateRoot_ = privateRoot_;
+    child.programsOwn_ = programsOwn_;
     return child;
 }
 
@@ -838,43 +1075,52 @@ FolderItem FolderItem::Parent() const {
     FolderItem parent{path_.parent_path()};
     if (path_ != privateRoot_)
         parent.privateRoot_ = privateRoot_;
+    parent.programsOwn_ = programsOwn_;
     return parent;
 }
+
+namespace {
+// Whose rights a call on an item uses: the program's own files are read with the process's.
+std::shared_ptr<const Identity> RightsOf(bool programsOwn) { return programsOwn ? nullptr : RunIdentity(); }
+
+// What the item's name leads to (in the private folder: the name itself, never what a link
+// there leads to); 0 or an errno value.
+int StatThrough(const fs::path& path, bool noFollow, struct stat& st) {
+    Place place;
+    if (const int error = Walk(path, noFollow ? AtTheEnd::Keep : AtTheEnd::Follow, Missing::Fail, place);
+        error != 0)
+        return error;
+    return StatOf(place, st);
+}
+}  // namespace
 
 bool FolderItem::Exists() const {
     if (!Valid())
         return false;
-    const ActingAs acting(OwnerToActAs(path_.parent_path()));
-    if (acting.Failed())
-        return false;
-    std::error_code ec;
+    const ActingAs acting(RightsOf(programsOwn_));
+    struct stat st {};
     // In the private folder a symbolic link is not taken for the file it points to.
-    const fs::file_status st = NoFollow() ? fs::symlink_status(path_, ec) : fs::status(path_, ec);
-    return fs::exists(st) && !fs::is_symlink(st);
+    return !acting.Failed() && StatThrough(path_, NoFollow(), st) == 0 && !S_ISLNK(st.st_mode);
 }
 
 bool FolderItem::Directory() const {
     if (!Valid())
         return false;
-    const ActingAs acting(OwnerToActAs(path_.parent_path()));
-    if (acting.Failed())
-        return false;
-    std::error_code ec;
-    const fs::file_status st = NoFollow() ? fs::symlink_status(path_, ec) : fs::status(path_, ec);
-    return fs::is_directory(st);
+    const ActingAs acting(RightsOf(programsOwn_));
+    struct stat st {};
+    return !acting.Failed() && StatThrough(path_, NoFollow(), st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string FolderItem::Name() const { return path_.filename().string(); }
 
 Integer FolderItem::Length() const {
-    if (!Exists() || Directory())
+    if (!Valid())
         return 0;
-    const ActingAs acting(OwnerToActAs(path_.parent_path()));
-    if (acting.Failed())
+    const ActingAs acting(RightsOf(programsOwn_));
+    struct stat st {};
+    if (acting.Failed() || StatThrough(path_, NoFollow(), st) != 0 || !S_ISREG(st.st_mode))
         return 0;
-    std::error_code ec;
-    const auto size = fs::file_size(path_, ec);
-    return ec ? 0 : static_cast<Integer>(size);
+    return static_cast<Integer>(st.st_size);
 }
 
 bool FolderItem::Delete() {
@@ -883,17 +1129,23 @@ bool FolderItem::Delete() {
         lastError_ = EINVAL;
         return false;
     }
-    const ActingAs acting(OwnerToActAs(path_.parent_path()));
+    const ActingAs acting(RightsOf(programsOwn_));
     if (acting.Failed()) {
         lastError_ = EPERM;
         return false;
     }
-    std::error_code ec;
-    if (!fs::remove(path_, ec)) {   // removes a link itself, never what it points to
-        lastError_ = ec ? ec.value() : ENOENT;
+    // The name itself goes, a link rather than what it points to.
+    Place place;
+    if (const int error = Walk(path_, AtTheEnd::Keep, Missing::Fail, place); error != 0) {
+        lastError_ = error;
         return false;
     }
-    return true;
+    if (unlinkat(place.folder.Get(), place.name.c_str(), 0) == 0)
+        return true;
+    if (errno == EISDIR && unlinkat(place.folder.Get(), place.name.c_str(), AT_REMOVEDIR) == 0)
+        return true;
+    lastError_ = errno;
+    return false;
 }
 
 bool FolderItem::CreateAsFolder() {
@@ -902,18 +1154,9 @@ bool FolderItem::CreateAsFolder() {
         lastError_ = EINVAL;
         return false;
     }
-    const ActingAs acting(OwnerToActAs(path_));
-    if (acting.Failed()) {
-        lastError_ = EPERM;
-        return false;
-    }
-    std::error_code ec;
-    fs::create_directories(path_, ec);
-    if (!Directory()) {
-        lastError_ = ec ? ec.value() : EEXIST;
-        return false;
-    }
-    return true;
+    const ActingAs acting(RightsOf(programsOwn_));
+    lastError_ = acting.Failed() ? EPERM : MakeFolders(path_, NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow);
+    return lastError_ == 0;
 }
 
 std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(std::string_view type) {
@@ -923,7 +1166,7 @@ std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(std::string_view type
         return nullptr;
     }
     int error = 0;
-    auto file = ReplacingFile::Create(path_, !NoFollow(), FindFileType(type), error);
+    auto file = ReplacingFile::Create(path_, !NoFollow(), FindFileType(type), RightsOf(programsOwn_), error);
     if (!file) {
         lastError_ = error;
         return nullptr;
@@ -938,7 +1181,7 @@ std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() {
         return nullptr;
     }
     int error = 0;
-    auto file = ReplacingFile::Create(path_, !NoFollow(), nullptr, error);
+    auto file = ReplacingFile::Create(path_, !NoFollow(), nullptr, RightsOf(programsOwn_), error);
     if (!file) {
         lastError_ = error;
         return nullptr;
@@ -951,8 +1194,15 @@ bool FolderItem::ReadContent(std::string& out, Integer maxBytes) const {
         lastError_ = EINVAL;
         return false;
     }
-    const ActingAs acting(OwnerToActAs(path_.parent_path()));
-    lastError_ = acting.Failed() ? EPERM : ReadWholeFile(path_, NoFollow(), maxBytes, out);
+    const ActingAs acting(RightsOf(programsOwn_));
+    Place place;
+    if (acting.Failed())
+        lastError_ = EPERM;
+    else if (const int error = Walk(path_, NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow, Missing::Fail, place);
+             error != 0)
+        lastError_ = error;
+    else
+        lastError_ = ReadWholeFile(place, maxBytes, out);
     return lastError_ == 0;
 }
 
@@ -975,11 +1225,17 @@ fs::path FolderItem::WrittenPath() const {
         return {};
     if (NoFollow())
         return path_;
-    const ActingAs acting(OwnerToActAs(path_.parent_path()));
-    fs::path end;
-    if (!acting.Failed())
-        FollowLinks(path_, end);   // end is left empty where the links cannot be followed
-    return end;
+    const ActingAs acting(RightsOf(programsOwn_));
+    if (acting.Failed())
+        return {};
+    Place place;
+    const int error = Walk(path_, AtTheEnd::Follow, Missing::Fail, place);
+    if (error == ENOENT)
+        return place.path;   // the file the write would have made in the missing folder
+    struct stat st {};
+    if (error != 0 || place.name == "." || (StatOf(place, st) == 0 && S_ISDIR(st.st_mode)))
+        return {};
+    return place.path;
 }
 
 FileLock FolderItem::LockForUpdate(std::chrono::milliseconds wait) const {
@@ -994,20 +1250,32 @@ FileLock FolderItem::LockForUpdate(std::chrono::milliseconds wait) const {
         lock.error_ = EINVAL;
         return lock;
     }
-    // Found and opened with the rights the write itself uses (those of the owner of the name's
-    // folder), so that a run as the superuser locks no folder the user could not open.
-    const ActingAs acting(OwnerToActAs(path_.parent_path()));
+    // Found and opened with the rights the write itself uses, so that a run as the superuser
+    // locks no folder the user could not open.
+    const ActingAs acting(RightsOf(programsOwn_));
     if (acting.Failed()) {
         lock.error_ = EPERM;
         return lock;
     }
-    fs::path file = WrittenPath();
-    if (file.empty())
-        file = path_;   // the write cannot follow the links either, and says why
-    const fs::path folder = file.parent_path();
-    const int fd = open(folder.empty() ? "." : folder.c_str(),
-                        O_RDONLY | O_DIRECTORY | O_CLOEXEC | (NoFollow() ? O_NOFOLLOW : 0));
-    if (fd < 0) {
+    const AtTheEnd end = NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow;
+    Place place;
+    // Where the links cannot be followed the write fails too, and says why; the lock is then
+    // on the folder the name is in.
+    if (Walk(path_, end, Missing::Fail, place) != 0) {
+        if (const int error = Walk(path_.parent_path().empty() ? fs::path(".") : path_.parent_path(), end,
+                                   Missing::Fail, place);
+            error != 0) {
+            lock.error_ = error;
+            return lock;
+        }
+        place.folder = OpenFolder(place.folder.Get(), place.name.c_str(), O_PATH | O_NOFOLLOW);
+        if (!place.folder) {
+            lock.error_ = errno;
+            return lock;
+        }
+    }
+    Descriptor folder = OpenFolder(place.folder.Get(), ".");
+    if (!folder) {
         lock.error_ = errno;
         return lock;
     }
@@ -1016,8 +1284,8 @@ FileLock FolderItem::LockForUpdate(std::chrono::milliseconds wait) const {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            lock.fd_ = fd;
+        if (flock(folder.Get(), LOCK_EX | LOCK_NB) == 0) {
+            lock.fd_ = folder.Release();
             return lock;
         }
         const int error = errno;
@@ -1025,7 +1293,6 @@ FileLock FolderItem::LockForUpdate(std::chrono::milliseconds wait) const {
             continue;
         const auto now = std::chrono::steady_clock::now();
         if (error != EWOULDBLOCK || now >= deadline) {
-            close(fd);
             lock.error_ = error;
             return lock;
         }
@@ -1104,20 +1371,23 @@ std::optional<FolderItem> SpecialFolder::Temporary() {
             return std::nullopt;
         folder = cache / "dimensa" / "tmp";
     }
-    // A run as the superuser makes and takes the folder as the user whose folder it is in.
-    const ActingAs acting(OwnerToActAs(folder));
-    if (acting.Failed() || !MakeFolders(folder.parent_path()))
+    // A run for a user makes and takes the folder as that user.
+    const ActingAs acting(RunIdentity());
+    Place parent;
+    if (acting.Failed() || MakeFolders(folder.parent_path()) != 0 ||
+        Walk(folder.parent_path(), AtTheEnd::Follow, Missing::Fail, parent) != 0)
         return std::nullopt;
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+    const Descriptor holder = OpenFolder(parent.folder.Get(), parent.name.c_str(), O_PATH | O_NOFOLLOW);
+    const std::string leaf = folder.filename().string();
+    if (!holder || (mkdirat(holder.Get(), leaf.c_str(), 0700) != 0 && errno != EEXIST))
         return std::nullopt;
     // Only our own real folder will do: not a link, not another user's, and private.
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    const Descriptor opened = OpenFolder(holder.Get(), leaf.c_str(), O_NOFOLLOW);
+    if (!opened)
         return std::nullopt;
     struct stat st {};
-    const bool ours = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == FileSystemUser() &&
-                      ((st.st_mode & 077) == 0 || fchmod(fd, 0700) == 0);
-    close(fd);
+    const bool ours = fstat(opened.Get(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == FileSystemUser() &&
+                      ((st.st_mode & 077) == 0 || fchmod(opened.Get(), 0700) == 0);
     if (!ours)
         return std::nullopt;
     FolderItem item(folder);
@@ -1130,14 +1400,20 @@ std::optional<FolderItem> SpecialFolder::Resources() {
     const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
     if (ec || executable.empty())
         return std::nullopt;
-    return FolderItem(executable.parent_path().parent_path() / "share" / "dimensa");
+    // The program's own files: read with the process's rights, whoever the run is for.
+    FolderItem resources(executable.parent_path().parent_path() / "share" / "dimensa");
+    resources.programsOwn_ = true;
+    return resources;
 }
 
 std::optional<FolderItem> GetFolderItem(std::string_view name) {
     if (!PlainName(name))
         return std::nullopt;
     const fs::path data = XdgFolder("XDG_DATA_HOME", ".local/share");
-    if (data.empty() || !MakeFolders(data / "dimensa"))
+    if (data.empty())
+        return std::nullopt;
+    const ActingAs acting(RunIdentity());
+    if (acting.Failed() || MakeFolders(data / "dimensa") != 0)
         return std::nullopt;
     return FolderItem(data / "dimensa").Child(name);
 }

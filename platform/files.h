@@ -1,10 +1,11 @@
 // Files and streams of the framework: folder items, special folders, binary and text streams.
 // A FolderItem is a path; it may name a file that does not exist yet. A failed operation sets
-// LastErrorCode() (0 for success) and never throws. A run as the superuser (a user's environment
-// kept, as with sudo -E) reads, writes and makes folders in another user's folder with that
-// user's rights: the kernel refuses what the user could not do, and what is made is the user's.
-// The user is the owner of the nearest existing folder of the path, reached through no link but
-// the superuser's own; the rights are lent to the calling thread for each operation only.
+// LastErrorCode() (0 for success) and never throws. Every path is walked one name at a time,
+// each link judged as the kernel's protected links judge it. A run as the superuser for a user
+// (a user's environment kept, as with sudo -E) works on the user's files with that user's whole
+// identity, decided once at start (DecideWhoseRights): the kernel refuses what the user could
+// not do, and what is made is the user's. The rights are lent to the calling thread for each
+// operation only.
 #pragma once
 
 #include <chrono>
@@ -26,7 +27,19 @@ class TextOutputStream;
 class FolderItem;
 namespace SpecialFolder {
 std::optional<FolderItem> Temporary();
+std::optional<FolderItem> Resources();
 }
+
+// Decides whose rights the user's files are worked on with: a run as the superuser is for the
+// user that sudo or pkexec names (SUDO_UID, PKEXEC_UID), else for the owner of the home folder
+// when that is not the superuser, else for the owner of a folder the XDG variables name when
+// one on its way is another user's; that user's whole identity (user id, own primary group from
+// the password database, supplementary groups) is lent for every file call on their folders. A
+// user with no account is taken with sudo's SUDO_GID as their one group, or, without it,
+// nothing is done in their folders at all. Any other run uses its own rights. Called once at
+// start, before any file is touched; until then the first file call decides. A later call
+// decides anew.
+void DecideWhoseRights();
 
 class FolderItem {
 public:
@@ -90,6 +103,7 @@ public:
 
 private:
     friend std::optional<FolderItem> SpecialFolder::Temporary();
+    friend std::optional<FolderItem> SpecialFolder::Resources();
     bool Valid() const { return !path_.empty(); }
     bool NoFollow() const { return !privateRoot_.empty(); }
     // The whole file into out; false (with LastErrorCode set) when it cannot be read.
@@ -97,6 +111,8 @@ private:
     std::filesystem::path path_;
     // Set inside the private temporary folder: there no symbolic link is followed.
     std::filesystem::path privateRoot_;
+    // The program's own files (its resources), read with the process's own rights.
+    bool programsOwn_ = false;
     mutable Integer lastError_ = 0;
 };
 
@@ -131,8 +147,8 @@ std::optional<FolderItem> Preferences();
 FolderItem Preferences(int& error);
 // A private per-user folder (mode 0700): $XDG_RUNTIME_DIR/dimensa, else
 // $XDG_CACHE_HOME/dimensa/tmp (~/.cache/dimensa/tmp). Created when missing; a folder there that
-// is a symbolic link or belongs to another user is refused (for a run as the superuser in a
-// user's folder: another user than that one). Nothing inside it is opened, written
+// is a symbolic link or belongs to another user is refused (for a run for a user: another user
+// than that one). Nothing inside it is opened, written
 // or launched through a symbolic link.
 std::optional<FolderItem> Temporary();
 // <the executable's folder>/../share/dimensa (not created: it ships with the program).

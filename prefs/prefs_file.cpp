@@ -23,15 +23,10 @@ FolderItem PrefsFile(int& error) {
 }
 
 void ReadPrefsFile(const FolderItem& file, PrefsValues& values) {
-    // Only a regular file of a sensible size: a pipe or a device in its place could block the
-    // start, and a huge file would be read whole for the few hundred bytes that matter.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file.Path(), error))
-        return;
-    const auto size = std::filesystem::file_size(file.Path(), error);
-    if (error || size > kLargestPrefsFile)
-        return;
-    auto stream = file.OpenAsBinaryFile();
+    // Only a regular file of a sensible size (the file layer refuses a pipe or a device in its
+    // place, which could block the start), and with the rights the file is written with: a huge
+    // file would be read whole for the few hundred bytes that matter.
+    auto stream = file.OpenAsBinaryFile(static_cast<Integer>(kLargestPrefsFile));
     if (!stream)
         return;
     const std::string bytes = stream->Read(kPrefsReadLimit);

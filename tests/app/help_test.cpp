@@ -11,6 +11,7 @@
 
 #include "app/help.h"
 #include "platform/system.h"
+#include "tests/support/run_for_user.h"
 #include "tests/support/stub_opener.h"
 #include "tests/support/test_app.h"
 
@@ -155,7 +156,7 @@ private slots:
         QVERIFY(t.launches.empty());
     }
 
-    // Run as the superuser with a user's environment, Open Help makes the private folder and
+    // Run as the superuser for a user, Open Help makes the private folder and
     // the copy in the user's runtime folder as that user: they are the user's, and a private
     // folder the user's own run made is taken as it is.
     void copyMadeForTheRuntimeFolderOwner_data() {
@@ -183,8 +184,11 @@ private slots:
         const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
         const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime);
-        HelpDocument docs(FolderItem(dir.filePath("doc.pdf").toStdString()));
-        OpenHelpDocument(docs, SpecialFolder::Temporary());
+        {
+            const RunForUser run(kUser, kUser);
+            HelpDocument docs(FolderItem(dir.filePath("doc.pdf").toStdString()));
+            OpenHelpDocument(docs, SpecialFolder::Temporary());
+        }
         if (hadRuntime)
             qputenv("XDG_RUNTIME_DIR", savedRuntime);
         else

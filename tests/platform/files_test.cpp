@@ -32,6 +32,7 @@
 #include "platform/system.h"
 #include "tests/support/dead_process.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/run_for_user.h"
 
 namespace fs = std::filesystem;
 
@@ -118,6 +119,32 @@ void SaveNewFiles(const fs::path& binary, const fs::path& text) {
 // Gives the entry (a link itself, not what it leads to) to the user with no account.
 void GiveToUser(const fs::path& path) { QCOMPARE(lchown(path.c_str(), kUser, kUserGroup), 0); }
 
+// Sets the kernel's protected links off (fs.protected_symlinks=0, as some machines have it) for
+// as long as it lives, where the test may: the program keeps the rule itself.
+class KernelFollowsEveryLink {
+public:
+    KernelFollowsEveryLink() {
+        QFile setting(kSetting);
+        if (!setting.open(QIODevice::ReadOnly))
+            return;
+        saved_ = setting.readAll().trimmed();
+        setting.close();
+        if (saved_ != "0" && setting.open(QIODevice::WriteOnly))
+            setting.write("0");
+    }
+    ~KernelFollowsEveryLink() {
+        QFile setting(kSetting);
+        if (!saved_.isEmpty() && saved_ != "0" && setting.open(QIODevice::WriteOnly))
+            setting.write(saved_);
+    }
+    KernelFollowsEveryLink(const KernelFollowsEveryLink&) = delete;
+    KernelFollowsEveryLink& operator=(const KernelFollowsEveryLink&) = delete;
+
+private:
+    static constexpr const char* kSetting = "/proc/sys/fs/protected_symlinks";
+    QByteArray saved_;
+};
+
 // Sets the process's umask for as long as it lives.
 class Umask {
 public:
@@ -172,10 +199,14 @@ private slots:
     void replacementKeepsAclAndAttributes();
     void newFileGetsWhatTheFolderGives_data();
     void newFileGetsWhatTheFolderGives();
-    void superuserActsWithTheFolderOwnersRights_data();
-    void superuserActsWithTheFolderOwnersRights();
-    void superuserMakesMissingFoldersForTheirOwner_data();
-    void superuserMakesMissingFoldersForTheirOwner();
+    void superuserActsWithTheUsersRights_data();
+    void superuserActsWithTheUsersRights();
+    void superuserMakesMissingFoldersForTheUser_data();
+    void superuserMakesMissingFoldersForTheUser();
+    void superuserGoesNowhereTheUserCannot_data();
+    void superuserGoesNowhereTheUserCannot();
+    void userAppliesTheLinkRuleToEveryCall_data();
+    void userAppliesTheLinkRuleToEveryCall();
 
     void textLines_data();
     void textLines();
@@ -214,6 +245,9 @@ void FilesTest::init() {
     setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
     unsetenv("XDG_RUNTIME_DIR");
+    for (const char* variable : {"SUDO_UID", "SUDO_GID", "PKEXEC_UID"})
+        unsetenv(variable);
+    DecideWhoseRights();
     fs::create_directories(root_ / "home");
     fs::create_directories(root_ / "work");
 }
@@ -1028,10 +1062,10 @@ void FilesTest::newFileGetsWhatTheFolderGives() {
     QCOMPARE(ReadBytes(binary), std::string("new"));
 }
 
-// A run as the superuser with a user's environment (sudo -E) reads and writes in the user's
-// folders with that user's rights: what the user could not read or write stays out of reach,
-// and what is made is the user's.
-void FilesTest::superuserActsWithTheFolderOwnersRights_data() {
+// A run as the superuser for a user (sudo -E) reads and writes in the user's folders with that
+// user's rights: what the user could not read or write stays out of reach, and what is made is
+// the user's.
+void FilesTest::superuserActsWithTheUsersRights_data() {
     QTest::addColumn<QStringList>("links");    // "name>target": the user's links, under the scratch folder
     QTest::addColumn<QString>("read");         // what a read of the name gives ("<none>": refused)
     QTest::addColumn<QString>("written");      // where a write lands ("": refused with EACCES)
@@ -1049,7 +1083,7 @@ void FilesTest::superuserActsWithTheFolderOwnersRights_data() {
     QTest::newRow("a new file in the user's folder") << QStringList{} << "<none>" << prefs;
 }
 
-void FilesTest::superuserActsWithTheFolderOwnersRights() {
+void FilesTest::superuserActsWithTheUsersRights() {
     QFETCH(QStringList, links);
     QFETCH(QString, read);
     QFETCH(QString, written);
@@ -1073,6 +1107,7 @@ void FilesTest::superuserActsWithTheFolderOwnersRights() {
     }
     const QStringList secretBefore = Entries(secret);
 
+    const RunForUser run(kUser, kUserGroup);
     FolderItem file(home / ".config" / "Dimensa Preferences");
     auto in = file.OpenAsBinaryFile();
     QCOMPARE(in ? QString::fromStdString(in->Read(100)) : QString("<none>"), read);
@@ -1102,8 +1137,8 @@ void FilesTest::superuserActsWithTheFolderOwnersRights() {
 }
 
 // The folders the program makes when they are missing are the user's when the superuser makes
-// them in the user's folder, so that the user's own runs can use them afterwards.
-void FilesTest::superuserMakesMissingFoldersForTheirOwner_data() {
+// them for the user, so that the user's own runs can use them afterwards.
+void FilesTest::superuserMakesMissingFoldersForTheUser_data() {
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("made");    // the folders made, from the user's home down
     QTest::newRow("preferences folder") << "preferences" << ".config";
@@ -1112,7 +1147,7 @@ void FilesTest::superuserMakesMissingFoldersForTheirOwner_data() {
     QTest::newRow("data folder") << "data" << ".local/share/dimensa";
 }
 
-void FilesTest::superuserMakesMissingFoldersForTheirOwner() {
+void FilesTest::superuserMakesMissingFoldersForTheUser() {
     QFETCH(QString, which);
     QFETCH(QString, made);
     if (geteuid() != 0)
@@ -1129,6 +1164,7 @@ void FilesTest::superuserMakesMissingFoldersForTheirOwner() {
         STEP(GiveToUser(home / "run"));
         setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
     }
+    const RunForUser run(kUser, kUserGroup);
     bool had = false;
     if (which == "preferences")
         had = SpecialFolder::Preferences().has_value();
@@ -1148,6 +1184,171 @@ void FilesTest::superuserMakesMissingFoldersForTheirOwner() {
     // A later run finds the private folder as it left it, and takes it.
     if (which != "preferences" && which != "data")
         QVERIFY(SpecialFolder::Temporary().has_value());
+}
+
+// A run as the superuser for a user does everything in the user's folders as that user, with the
+// user's own groups, whatever folder or link the path holds: the user's links lead it nowhere
+// the user could not go, and it makes nothing where the user could not. The user belongs to
+// their own group alone here (sudo's SUDO_GID, for a user with no account).
+void FilesTest::superuserGoesNowhereTheUserCannot_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a link from a folder in a group the user is not in") << "folder group" << false;
+    QTest::newRow("a link from a root folder open to the user's group") << "root folder" << false;
+    QTest::newRow("a folder in another user's closed home") << "other home" << false;
+    QTest::newRow("the user's link in a shared folder to a root-only folder") << "shared link" << false;
+    QTest::newRow("the user's own folder") << "own" << true;
+}
+
+void FilesTest::superuserGoesNowhereTheUserCannot() {
+    QFETCH(QString, place);
+    QFETCH(bool, saved);
+    if (geteuid() != 0)
+        QSKIP("needs the superuser to give folders to other users");
+    const fs::path home = root_ / "home";
+    const fs::path secret = root_ / "secret";
+    QCOMPARE(chmod(root_.c_str(), 0711), 0);
+    STEP(GiveToUser(home));
+    STEP(WriteBytes(secret / "file", "root-only"));
+    QCOMPARE(chmod(secret.c_str(), 0700), 0);
+    QCOMPARE(chmod((secret / "file").c_str(), 0600), 0);
+    const KernelFollowsEveryLink kernelSetting;
+    fs::path config = home / ".config";
+    fs::path kept = secret / "file";       // the file that must stay as it is
+    fs::path untouched = secret;           // the folder that must gain nothing
+    if (place == "folder group") {
+        // The user's folder is in a group the user is not in; a file of that group, in a folder
+        // of that group that only its members may enter, is out of the user's reach.
+        const fs::path web = root_ / "web";
+        STEP(WriteBytes(web / "prefs", "the group's"));
+        QCOMPARE(chown(web.c_str(), 0, kUsers), 0);
+        QCOMPARE(chmod(web.c_str(), 02770), 0);
+        QCOMPARE(chown((web / "prefs").c_str(), 0, kUsers), 0);
+        QCOMPARE(chmod((web / "prefs").c_str(), 0660), 0);
+        fs::create_directories(config);
+        QCOMPARE(chown(config.c_str(), kUser, kUsers), 0);
+        QCOMPARE(chmod(config.c_str(), 02750), 0);
+        fs::create_symlink(web / "prefs", config / "Dimensa Preferences");
+        STEP(GiveToUser(config / "Dimensa Preferences"));
+        kept = web / "prefs";
+        untouched = web;
+    } else if (place == "root folder") {
+        config = root_ / "shared";
+        fs::create_directories(config);
+        QCOMPARE(chown(config.c_str(), 0, kUserGroup), 0);
+        QCOMPARE(chmod(config.c_str(), 02775), 0);
+        fs::create_symlink(secret / "file", config / "Dimensa Preferences");
+        STEP(GiveToUser(config / "Dimensa Preferences"));
+    } else if (place == "other home") {
+        const fs::path other = root_ / "other";
+        fs::create_directories(other);
+        QCOMPARE(chown(other.c_str(), kNobody, kNogroup), 0);
+        QCOMPARE(chmod(other.c_str(), 0700), 0);
+        config = other / "planted";
+        untouched = other;
+    } else if (place == "shared link") {
+        const fs::path shared = root_ / "tmp";
+        fs::create_directories(shared);
+        QCOMPARE(chmod(shared.c_str(), 01777), 0);
+        fs::create_symlink(secret, shared / "x");
+        STEP(GiveToUser(shared / "x"));
+        config = shared / "x" / "cfg";
+    } else {
+        fs::create_directories(config);
+        STEP(GiveToUser(config));
+    }
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const QStringList untouchedBefore = Entries(untouched);
+    const std::string keptBefore = ReadBytes(kept);
+    const struct stat keptStat = StatOf(kept);
+
+    int failure = 0;
+    {
+        const RunForUser run(kUser, kUserGroup);
+        FolderItem file = SpecialFolder::Preferences(failure).Child("Dimensa Preferences");
+        if (failure == 0) {
+            auto out = file.CreateBinaryFile("");
+            if (!out) {
+                failure = static_cast<int>(file.LastErrorCode());
+            } else {
+                out->Write("new");
+                failure = out->Close() ? 0 : errno;
+            }
+        }
+    }
+    QCOMPARE(Entries(untouched), untouchedBefore);
+    QCOMPARE(ReadBytes(kept), keptBefore);
+    QCOMPARE(StatOf(kept).st_uid, keptStat.st_uid);
+    QCOMPARE(StatOf(kept).st_gid, keptStat.st_gid);
+    if (!saved) {
+        QCOMPARE(failure, EACCES);
+        return;
+    }
+    QCOMPARE(failure, 0);
+    const fs::path written = config / "Dimensa Preferences";
+    QCOMPARE(ReadBytes(written), std::string("new"));
+    QCOMPARE(StatOf(written).st_uid, kUser);
+    QCOMPARE(StatOf(written).st_gid, kUserGroup);
+}
+
+// A user's own run keeps the protected-links rule in every call, not in writes alone: another
+// user's link in a shared folder leads no folder creation, no private folder and no read
+// anywhere, whatever the machine's setting.
+void FilesTest::userAppliesTheLinkRuleToEveryCall_data() {
+    QTest::addColumn<QString>("call");
+    QTest::newRow("the preferences folder made") << "preferences";
+    QTest::newRow("the private folder made") << "private";
+    QTest::newRow("the data folder made") << "data";
+    QTest::newRow("a file read") << "read";
+    QTest::newRow("a file looked at") << "exists";
+    QTest::newRow("a folder made") << "folder";
+}
+
+void FilesTest::userAppliesTheLinkRuleToEveryCall() {
+    QFETCH(QString, call);
+    if (geteuid() != 0)
+        QSKIP("needs the superuser to give links and folders to other users");
+    const fs::path shared = root_ / "shared";
+    const fs::path dotfiles = root_ / "dotfiles";
+    QCOMPARE(chmod(root_.c_str(), 0711), 0);
+    STEP(WriteBytes(dotfiles / "prefs", "the user's"));
+    STEP(GiveToUser(dotfiles));
+    STEP(GiveToUser(dotfiles / "prefs"));
+    fs::create_directories(shared);
+    QCOMPARE(chmod(shared.c_str(), 01777), 0);
+    // Another user's link, in a sticky folder that is neither that user's nor the follower's.
+    fs::create_symlink(dotfiles, shared / "link");
+    QCOMPARE(lchown((shared / "link").c_str(), kNobody, kNogroup), 0);
+    const fs::path through = shared / "link";
+    const KernelFollowsEveryLink kernelSetting;
+    const QStringList before = Entries(dotfiles);
+
+    const int status = ExitStatusAs(kUser, kUserGroup, {}, [&] {
+        int error = 0;
+        if (call == "preferences") {
+            setenv("XDG_CONFIG_HOME", (through / "config").c_str(), 1);
+            SpecialFolder::Preferences(error);
+            return error;
+        }
+        if (call == "private") {
+            setenv("XDG_CACHE_HOME", (through / "cache").c_str(), 1);
+            return SpecialFolder::Temporary() ? 0 : 1;
+        }
+        if (call == "data") {
+            setenv("XDG_DATA_HOME", (through / "data").c_str(), 1);
+            return GetFolderItem("currencies.txt") ? 0 : 1;
+        }
+        FolderItem item(through / (call == "folder" ? "made" : "prefs"));
+        if (call == "read")
+            return item.OpenAsBinaryFile() ? 0 : static_cast<int>(item.LastErrorCode());
+        if (call == "exists")
+            return item.Exists() || item.Length() != 0 ? 0 : 1;
+        return item.CreateAsFolder() ? 0 : static_cast<int>(item.LastErrorCode());
+    });
+    QVERIFY2(status != 0 && status != 125 && status != -1, qPrintable(QString::number(status)));
+    if (call == "preferences" || call == "read" || call == "folder")
+        QCOMPARE(status, EACCES);
+    QCOMPARE(Entries(dotfiles), before);
 }
 
 // ----- Text streams ------------------------------------------------------------------------

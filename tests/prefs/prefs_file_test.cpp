@@ -21,6 +21,7 @@
 
 #include "prefs/prefs_file.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/run_for_user.h"
 
 namespace fs = std::filesystem;
 
@@ -391,8 +392,7 @@ void PrefsFileTest::saveWaitsForTheLockOnlySoLong() {
     }
 }
 
-// A run as the superuser with a user's environment reads the user's preferences with the user's
-// rights. A link that leads into a root-only file at start-up and is turned to the user's own
+// A run as the superuser for a user reads the user's preferences with the user's rights. A link that leads into a root-only file at start-up and is turned to the user's own
 // place before the quit carries nothing of that file into the user's: the read at start-up was
 // refused.
 void PrefsFileTest::superuserReadsOnlyWhatTheUserMay() {
@@ -415,6 +415,7 @@ void PrefsFileTest::superuserReadsOnlyWhatTheUserMay() {
     fs::create_symlink(secret / "file", link);
     QCOMPARE(lchown(link.c_str(), kUser, kUser), 0);
 
+    const RunForUser run(kUser, kUser);
     const auto file = PrefsFile();
     QVERIFY(file);
     PrefsValues atStart{};
