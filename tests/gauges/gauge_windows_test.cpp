@@ -1,6 +1,7 @@
 // The Wire Gauge and Sheet Gauge windows as a user works them: opened from the Windows menu,
 // a gauge picked in the pop-up with the keyboard, the sizes read off the labels.
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -33,6 +34,13 @@ void CheckShown(const Window& window, const Texts& expected) {
                  (label + " shows \"" + Shown(window, label).toStdString() + "\"").c_str());
 }
 
+// With DIMENSA_SCREENSHOTS set to a folder, saves the window as <name>.png there.
+void Keep(const Window& window, const QString& name) {
+    const QByteArray folder = qgetenv("DIMENSA_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window.Widget()->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + ".png"));
+}
+
 // Steps through the pop-up with the arrow keys until the gauge is selected.
 void PickGauge(const Window& window, const QString& gauge) {
     PopupMenu& popup = window.ControlAs<PopupMenu>("GaugePopup");
@@ -56,7 +64,7 @@ const Texts kWireCaptions = {
 };
 
 const Texts kWireGauge4 = {
-    {"StaticAmericanInch", "0.2043 inch"},    {"StaticAmericanMM", "5.1892 mm"},
+    {"StaticAmericanInch", "0.2043 inch"},    {"StaticAmericanMM", "5.1894 mm"},
     {"StaticBritishInch", "0.232 inch"},      {"StaticBritishMM", "5.8928 mm"},
     {"StaticBirminghamInch", "0.238 inch"},   {"StaticBirminghamMM", "6.0452 mm"},
     {"StaticWashburnInch", "0.2253 inch"},    {"StaticWashburnMM", "5.7226 mm"},
@@ -70,7 +78,7 @@ const Texts kSheetCaptions = {
 };
 
 const Texts kSheetGauge13 = {
-    {"StaticAluminumInch", "0.072 inch"},     {"StaticAluminumMM", "1.8288 mm"},
+    {"StaticAluminumInch", "0.072 inch"},     {"StaticAluminumMM", "1.8278 mm"},
     {"StaticGalvanizedInch", "0.0934 inch"},  {"StaticGalvanizedMM", "2.3724 mm"},
     {"StaticStandardInch", "0.0897 inch"},    {"StaticStandardMM", "2.2784 mm"},
 };
@@ -133,8 +141,19 @@ void GaugeWindowsTest::wireGauges_data() {
                  {"StaticWashburnInch", "0.49 inch"},   {"StaticWashburnMM", "12.446 mm"}};
     QTest::newRow("000000: the largest size")
         << "000000"
-        << Texts{{"StaticAmericanInch", "0.58 inch"},   {"StaticAmericanMM", "14.732 mm"},
+        << Texts{{"StaticAmericanInch", "0.58 inch"},   {"StaticAmericanMM", "14.7333 mm"},
                  {"StaticBirminghamInch", "---- inch"}, {"StaticBirminghamMM", "---- mm"}};
+    // The American millimetres come from the unrounded diameter, not from the inch size shown.
+    QTest::newRow("20: American millimetres from the diameter")
+        << "20"
+        << Texts{{"StaticAmericanInch", "0.032 inch"},  {"StaticAmericanMM", "0.8118 mm"},
+                 {"StaticBritishInch", "0.036 inch"},   {"StaticBritishMM", "0.9144 mm"}};
+    QTest::newRow("40: American millimetres from the diameter")
+        << "40"
+        << Texts{{"StaticAmericanInch", "0.0031 inch"}, {"StaticAmericanMM", "0.0799 mm"},
+                 {"StaticBritishInch", "0.0048 inch"},  {"StaticBritishMM", "0.1219 mm"},
+                 {"StaticBirminghamInch", "---- inch"}, {"StaticBirminghamMM", "---- mm"},
+                 {"StaticWashburnInch", "0.007 inch"},  {"StaticWashburnMM", "0.1778 mm"}};
     QTest::newRow("50: no Birmingham only")
         << "50"
         << Texts{{"StaticAmericanInch", "0.001 inch"},   {"StaticAmericanMM", "0.0251 mm"},
@@ -155,6 +174,7 @@ void GaugeWindowsTest::wireGauges() {
     PickGauge(w, gauge);
     CheckShown(w, shown);
     CheckShown(w, kWireCaptions);
+    Keep(w, "wire-gauge-" + gauge);
 }
 
 void GaugeWindowsTest::sheetOpensOnGauge13() {
@@ -179,7 +199,7 @@ void GaugeWindowsTest::sheetGauges_data() {
     QTest::addColumn<Texts>("shown");
     QTest::newRow("3: no galvanized")
         << "3"
-        << Texts{{"StaticAluminumInch", "0.2294 inch"},   {"StaticAluminumMM", "5.8268 mm"},
+        << Texts{{"StaticAluminumInch", "0.2294 inch"},   {"StaticAluminumMM", "5.8273 mm"},
                  {"StaticGalvanizedInch", "---- inch"},   {"StaticGalvanizedMM", "---- mm"},
                  {"StaticStandardInch", "0.2391 inch"},   {"StaticStandardMM", "6.0731 mm"}};
     QTest::newRow("32: the last galvanized")
@@ -207,7 +227,8 @@ void GaugeWindowsTest::sheetGauges() {
 }
 
 // Sheet aluminium is made to the American wire gauge: for every gauge both windows list, the
-// Sheet Gauge window's aluminium sizes read as the Wire Gauge window's American ones.
+// Sheet Gauge window's aluminium sizes read as the Wire Gauge window's American ones, in
+// inches and in millimetres.
 void GaugeWindowsTest::aluminumIsTheAmericanWireGauge() {
     QVERIFY(TestApp::Choose("WindowsWireGauge"));
     WireWindow& wire = WireWindow::instance();
@@ -239,7 +260,7 @@ void GaugeWindowsTest::menuCommandKeepsTheSelection_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
     QTest::newRow("wire") << "WindowsWireGauge" << "10" << "StaticAmericanInch" << "0.1019 inch";
-    QTest::newRow("sheet") << "WindowsSheetGauge" << "20" << "StaticAluminumMM" << "0.8128 mm";
+    QTest::newRow("sheet") << "WindowsSheetGauge" << "20" << "StaticAluminumMM" << "0.8118 mm";
 }
 
 void GaugeWindowsTest::menuCommandKeepsTheSelection() {
