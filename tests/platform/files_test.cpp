@@ -116,6 +116,13 @@ void SaveNewFiles(const fs::path& binary, const fs::path& text) {
     QVERIFY(lines->Close());
 }
 
+// The calling thread's supplementary groups.
+std::vector<gid_t> Groups() {
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    return groups;
+}
+
 // Gives the entry (a link itself, not what it leads to) to the user with no account.
 void GiveToUser(const fs::path& path) { QCOMPARE(lchown(path.c_str(), kUser, kUserGroup), 0); }
 
@@ -1106,6 +1113,7 @@ void FilesTest::superuserActsWithTheUsersRights() {
         STEP(GiveToUser(link));
     }
     const QStringList secretBefore = Entries(secret);
+    const std::vector<gid_t> ownGroups = Groups();
 
     const RunForUser run(kUser, kUserGroup);
     FolderItem file(home / ".config" / "Dimensa Preferences");
@@ -1131,9 +1139,11 @@ void FilesTest::superuserActsWithTheUsersRights() {
     }
     QCOMPARE(Entries(secret), secretBefore);
     QCOMPARE(ReadBytes(secret / "file"), std::string("root-only"));
-    // The rights were lent for those calls only.
+    // The rights were lent for those calls only, the failed ones too: the thread has its own
+    // ids and groups back.
     QCOMPARE(setfsuid(static_cast<uid_t>(-1)), 0);
     QCOMPARE(setfsgid(static_cast<gid_t>(-1)), 0);
+    QCOMPARE(Groups(), ownGroups);
 }
 
 // The folders the program makes when they are missing are the user's when the superuser makes
