@@ -908,6 +908,22 @@ private slots:
         QCOMPARE(run.PrefsSize(), qint64(-1));
     }
 
+    // A start whose application object cannot be built (its constructor throws, before the event
+    // loop) shows the error, runs neither Open nor Close, writes nothing, and ends with status 1,
+    // as every failed start does.
+    void startWithoutItsApplicationObjectEndsWithStatusOne() {
+        Run run("unbuildable");
+        QVERIFY(run.Finish());
+        QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
+                 qPrintable(QString("signal %1\n").arg(run.ExitCode()) + run.Errors()));
+        QCOMPARE(run.ExitCode(), 1);
+        const QStringList boxes = run.Lines().filter(QRegularExpression("^dialog:"));
+        QCOMPARE(boxes, QStringList{"dialog: An unexpected error occurred: the application object cannot be built"});
+        QVERIFY(!run.Lines().contains("opened"));
+        QCOMPARE(run.Lines().count("close"), 0);
+        QCOMPARE(run.PrefsSize(), qint64(-1));
+    }
+
     // Two copies of the program on one preferences folder: copy A changes the update check and
     // quits through File > Quit; copy B, started before A quit, quits later. B stores only what
     // it changed itself, so A's change survives, with B's own change beside it; also when B
