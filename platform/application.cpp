@@ -11,6 +11,7 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -31,6 +32,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -163,7 +165,8 @@ std::atomic<void*> xcbConnection{nullptr};
 std::atomic<XcbHasError> xcbHasError{nullptr};
 std::atomic<int> waylandSocket{-1};
 
-// The path of the socket the Wayland client library connects to.
+// The path of the socket the Wayland client library connects to, spelled as the library
+// spells it from the variables.
 std::string WaylandSocketPath() {
     const char* name = std::getenv("WAYLAND_DISPLAY");
     std::string display = name && *name ? name : "wayland-0";
@@ -173,9 +176,20 @@ std::string WaylandSocketPath() {
     return runtime ? std::string(runtime) + "/" + display : std::string();
 }
 
-// The descriptor whose other end is the compositor's socket, or -1.
+// Whether the path leads to a socket file (through any links on the way), and which one.
+bool SocketFileAt(const char* path, struct stat& file) {
+    return ::stat(path, &file) == 0 && S_ISSOCK(file.st_mode);
+}
+
+// The descriptor whose other end is the socket file the path leads to, or -1. The file is known
+// by its device and inode, not by the text of its path: the peer's address is the path as the
+// compositor spelled it when it made the socket (its runtime folder without the link ours goes
+// through, say, or without a "./" or a trailing slash ours has), and the spellings of one file
+// are many. A peer with no path (a socket pair, an abstract name), or whose path no longer leads
+// to a socket, is not the compositor's.
 int FindWaylandSocket(const std::string& path) {
-    if (path.empty())
+    struct stat compositor {};
+    if (path.empty() || !SocketFileAt(path.c_str(), compositor))
         return -1;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
@@ -187,10 +201,15 @@ int FindWaylandSocket(const std::string& path) {
         sockaddr_un peer {};
         socklen_t length = sizeof peer;
         if (::getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
-            peer.sun_family != AF_UNIX || length <= offsetof(sockaddr_un, sun_path))
+            peer.sun_family != AF_UNIX || length <= offsetof(sockaddr_un, sun_path) || peer.sun_path[0] == '\0')
             continue;
-        const std::size_t pathLength = strnlen(peer.sun_path, length - offsetof(sockaddr_un, sun_path));
-        if (std::string(peer.sun_path, pathLength) == path)
+        // A path that fills the field has no NUL in it (the length given back then counts the
+        // one the system keeps beyond it); no path is longer than the field.
+        const std::size_t room = std::min<std::size_t>(length - offsetof(sockaddr_un, sun_path), sizeof peer.sun_path);
+        const std::string peerPath(peer.sun_path, strnlen(peer.sun_path, room));
+        struct stat bound {};
+        if (SocketFileAt(peerPath.c_str(), bound) && bound.st_dev == compositor.st_dev &&
+            bound.st_ino == compositor.st_ino)
             return static_cast<int>(fd);
     }
     return -1;

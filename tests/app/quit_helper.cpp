@@ -4,6 +4,8 @@
 //
 //   quit_helper start           the normal start
 //   quit_helper failing-start   a start that fails half-way (its menu bar has no File menu)
+//   quit_helper unbuildable     a start whose App cannot be built (its constructor throws); with
+//                               no App, no commands are read, so its error box is answered at once
 //   quit_helper nohup           the normal start, SIGHUP ignored by whoever started it
 //   quit_helper ignoring        the normal start, SIGHUP, SIGINT and SIGTERM ignored by whoever
 //                               started it
@@ -39,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -141,6 +144,12 @@ private:
 
 // The real App, reporting its Open and Close, with the commands read while it runs.
 class ProbedApp final : public App {
+public:
+    explicit ProbedApp(bool buildable) {
+        if (!buildable)
+            throw std::runtime_error("the application object cannot be built");
+    }
+
 protected:
     void Event_Open() override {
         App::Event_Open();
@@ -172,12 +181,14 @@ int main(int argc, char** argv) {
     SetOnlineOverride(false);   // no update request leaves the machine
     // The usual end of a process, which an end at once skips.
     std::atexit([] { Say("exit handlers"); });
-    SetDialogResponder([](const DialogRequest& request) {
+    SetDialogResponder([&mode](const DialogRequest& request) {
         std::string text = request.message;
         for (char& c : text)
             if (c == '\n')
                 c = ' ';
         Say("dialog: " + text);
+        if (mode == "unbuildable")
+            return MessageDialog::Button::Cancel;
         QEventLoop box;   // the box stays up until it is answered or the program quits
         QEventLoop* outer = std::exchange(boxUp, &box);
         box.exec();
@@ -187,7 +198,7 @@ int main(int argc, char** argv) {
 
     // The program's own start, with the probed App in place of the plain one.
     return RunDimensa(argc, argv, [&mode] {
-        auto application = std::make_unique<ProbedApp>();
+        auto application = std::make_unique<ProbedApp>(mode != "unbuildable");
         static MenuBar bare;   // no File menu: App's Open fails at its second step
         application->SetMenuBar(mode == "failing-start" ? bare : MenuBar1::instance());
         return std::unique_ptr<App>(std::move(application));

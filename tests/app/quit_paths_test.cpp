@@ -260,6 +260,8 @@ public:
     bool Ready() const { return !environment_.isEmpty() && server_.state() == QProcess::Running; }
     // The variables that put a program on this display.
     QProcessEnvironment Environment() const { return environment_; }
+    // The compositor's runtime folder, which holds its socket "display" (Wayland only).
+    QString RuntimeFolder() const { return runtime_.path(); }
     // The server ends, as when the session or the connection to it ends.
     void Stop() { server_.terminate(); }
     bool Stopped() { return server_.waitForFinished(kWaitMs); }
@@ -608,6 +610,54 @@ private slots:
         }
     }
 
+    // However the program's variables spell the way to the compositor's socket (the runtime
+    // folder reached through a link, as some systems set it up, or written with a trailing
+    // slash or a "./", or the socket named by a path of its own through a link), the program
+    // knows its connection: when the compositor stops, it quits through Close once, which saved
+    // the run's change, and ends with the toolkit's status for a lost display.
+    void compositorLostHoweverItsSocketIsSpelled_data() {
+        QTest::addColumn<QString>("spelling");
+        QTest::newRow("runtime folder reached through a link") << "link";
+        QTest::newRow("runtime folder with a trailing slash") << "slash";
+        QTest::newRow("runtime folder with ./ in it") << "dot";
+        QTest::newRow("socket named by its path through a link") << "path through a link";
+    }
+    void compositorLostHoweverItsSocketIsSpelled() {
+        QFETCH(QString, spelling);
+        DisplayServer display("wayland");
+        if (!display.Missing().isEmpty())
+            QSKIP(qPrintable(display.Missing()));
+        QVERIFY(display.Ready());
+        const QFileInfo folder(display.RuntimeFolder());
+        QTemporaryDir links;
+        const QString link = links.filePath("runtime");
+        QVERIFY(QFile::link(folder.filePath(), link));
+        QProcessEnvironment environment = display.Environment();
+        if (spelling == "path through a link") {
+            environment.insert("WAYLAND_DISPLAY", link + "/display");
+        } else {
+            environment.insert("WAYLAND_DISPLAY", "display");
+            environment.insert("XDG_RUNTIME_DIR", spelling == "link"    ? link
+                                                  : spelling == "slash" ? folder.filePath() + "/"
+                                                                        : folder.path() + "/./" + folder.fileName());
+        }
+        Run run("start", {}, environment);
+        QVERIFY(run.WaitFor("opened"));
+        run.Send("check-off");
+        QVERIFY(run.WaitFor("set"));
+        QElapsedTimer ending;
+        ending.start();
+        display.Stop();
+        QVERIFY(display.Stopped());
+        QVERIFY(run.Finish());
+        QVERIFY2(ending.elapsed() < 3000, qPrintable(QString::number(ending.elapsed()) + " ms"));
+        QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
+                 qPrintable(QString("signal %1\n").arg(run.ExitCode()) + run.Errors()));
+        QCOMPARE(run.ExitCode(), 1);
+        QCOMPARE(run.Lines().count("close"), 1);
+        QCOMPARE(ReadStoredPrefs(run.PrefsPath()).flag, 4592);
+    }
+
     // The toolkit ends the process itself through exit() from the event loop, with windows
     // open and the focus in one of them (the X11 plugin does so when it gives up): its
     // teardown reaches nothing of the program's that is already gone, and the process ends
@@ -853,6 +903,22 @@ private slots:
         QVERIFY(run.Finish());
         QCOMPARE(run.ExitStatus(), QProcess::NormalExit);
         QCOMPARE(run.ExitCode(), 1);
+        QVERIFY(!run.Lines().contains("opened"));
+        QCOMPARE(run.Lines().count("close"), 0);
+        QCOMPARE(run.PrefsSize(), qint64(-1));
+    }
+
+    // A start whose application object cannot be built (its constructor throws, before the event
+    // loop) shows the error, runs neither Open nor Close, writes nothing, and ends with status 1,
+    // as every failed start does.
+    void startWithoutItsApplicationObjectEndsWithStatusOne() {
+        Run run("unbuildable");
+        QVERIFY(run.Finish());
+        QVERIFY2(run.ExitStatus() == QProcess::NormalExit,
+                 qPrintable(QString("signal %1\n").arg(run.ExitCode()) + run.Errors()));
+        QCOMPARE(run.ExitCode(), 1);
+        const QStringList boxes = run.Lines().filter(QRegularExpression("^dialog:"));
+        QCOMPARE(boxes, QStringList{"dialog: An unexpected error occurred: the application object cannot be built"});
         QVERIFY(!run.Lines().contains("opened"));
         QCOMPARE(run.Lines().count("close"), 0);
         QCOMPARE(run.PrefsSize(), qint64(-1));
