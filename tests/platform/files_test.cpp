@@ -223,6 +223,8 @@ private slots:
     void childRefusesPaths_data();
     void childRefusesPaths();
     void folderItemBasics();
+    void pathsLeadWhereTheKernelWouldLeadThem_data();
+    void pathsLeadWhereTheKernelWouldLeadThem();
 
     void preferencesFolderFromEnvironment();
     void dataFolderForBareNames();
@@ -1476,6 +1478,63 @@ void FilesTest::folderItemBasics() {
     QVERIFY(nested.CreateAsFolder());
     QVERIFY(nested.Directory());
     QVERIFY(nested.Delete());   // empty folder
+}
+
+// Every call walks the path itself, and still goes where the kernel's own walk would: the
+// user's own links to files and folders are followed, a relative link from the folder that holds
+// it, ".." after a link from the folder it led to; missing folders are made as mkdir -p makes
+// them (0777 less the umask); a link is removed itself, never what it leads to.
+void FilesTest::pathsLeadWhereTheKernelWouldLeadThem_data() {
+    QTest::addColumn<QString>("name");      // under the scratch folder
+    QTest::addColumn<QString>("reached");   // where the call lands, under the scratch folder
+    QTest::newRow("missing folders made") << "work/a/b/c" << "work/a/b/c";
+    QTest::newRow("a trailing slash") << "work/a/b/" << "work/a/b";
+    QTest::newRow("through a link to a folder") << "linked/new" << "dotfiles/new";
+    QTest::newRow("through a chain of relative links") << "work/chain/new" << "dotfiles/new";
+    QTest::newRow("'..' after a link, from where it led") << "linked/../made" << "made";
+    QTest::newRow("'.' and doubled slashes") << "work/./x//y" << "work/x/y";
+    QTest::newRow("relative to the working folder") << "@work/rel" << "work/rel";
+}
+
+void FilesTest::pathsLeadWhereTheKernelWouldLeadThem() {
+    QFETCH(QString, name);
+    QFETCH(QString, reached);
+    fs::create_directories(root_ / "dotfiles");
+    fs::create_symlink(root_ / "dotfiles", root_ / "linked");
+    fs::create_symlink("../linked", root_ / "work" / "hop");
+    fs::create_symlink("hop", root_ / "work" / "chain");
+    const fs::path cwd = fs::current_path();
+    fs::path path = root_ / name.toStdString();
+    if (name.startsWith('@')) {
+        fs::current_path(root_);
+        path = name.mid(1).toStdString();
+    }
+    const Umask mask(027);
+    FolderItem folder(path);
+    const bool made = folder.CreateAsFolder();
+    const bool isFolder = folder.Directory();
+    FolderItem file = folder.Child("f");
+    auto out = file.CreateBinaryFile("");
+    const bool written = out && (out->Write("data"), out->Close());
+    auto in = file.OpenAsBinaryFile();
+    const std::string read = in ? in->Read(10) : "<none>";
+    const Integer length = file.Length();
+    fs::current_path(cwd);
+    QVERIFY(made);
+    QVERIFY(isFolder);
+    QVERIFY(written);
+    QCOMPARE(read, std::string("data"));
+    QCOMPARE(length, Integer(4));
+    const fs::path landed = root_ / reached.toStdString();
+    QCOMPARE(ReadBytes(landed / "f"), std::string("data"));
+    QCOMPARE(ModeOf(landed), mode_t(0750));
+    QVERIFY(fs::is_symlink(fs::symlink_status(root_ / "linked")));
+
+    // Removing the link removes the link alone.
+    FolderItem link(root_ / "linked");
+    QVERIFY(link.Delete());
+    QVERIFY(!fs::exists(fs::symlink_status(root_ / "linked")));
+    QVERIFY(fs::is_directory(root_ / "dotfiles"));
 }
 
 // ----- Special folders ---------------------------------------------------------------------
