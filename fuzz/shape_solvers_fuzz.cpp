@@ -1,6 +1,7 @@
 // The Solids window's calculation on any typed fields: every solid, every blank field. Run with
 // libFuzzer's -timeout, so a solve that does not end is a finding.
 #include <cmath>
+#include <string_view>
 
 #include "fuzz/fuzz_input.h"
 #include "solids/solid_table.h"
@@ -31,6 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::isfinite(blank) && blank >= 0);
     else
         FUZZ_CHECK(blank == given || (std::isnan(blank) && std::isnan(given)));
+    // And only among the sizes of a solid: none negative, typed or written, and a toroid no
+    // thicker than half its diameter. The Volume is no size.
+    if (message.empty()) {
+        for (Integer i = 0; i < solid.fields - 1; ++i)
+            FUZZ_CHECK(values[static_cast<std::size_t>(i)] >= 0);
+        if (std::string_view(solid.name) == "Toroid")
+            FUZZ_CHECK(2 * values[1] <= values[0]);
+    }
     // And written back into the entries as text.
     for (double v : values)
         FUZZ_CHECK(!Str(v).empty());

@@ -115,12 +115,19 @@ std::optional<double> FindToroidThickness(double diameter, double volume) {
         return std::nullopt;
     if (volume == 0)
         return 0.0;
-    // The volume rises from 0 at thickness 0 to its largest at two thirds of the diameter.
+    // The volume rises from 0 at thickness 0 to its largest at two thirds of the diameter, so
+    // it rises on the whole range of rings, up to half the diameter: one thickness at most.
+    // (A volume also held by a toroid thicker than half the diameter, but no more than the
+    // thickest ring holds, is held by the ring as well, the thinner of the two.)
     const auto f = [diameter](double t) { return kPiSquared * (diameter - t) * t * t / 4; };
-    const double t = Bisect(f, 0.0, diameter / 3 * 2, volume);
-    if (!Accepted(f(t), volume))
-        return std::nullopt;
-    return t;
+    const double thickest = diameter / 2;
+    const double t = Bisect(f, 0.0, thickest, volume);
+    if (Accepted(f(t), volume))
+        return t;
+    // The thickest ring's volume as the window shows it may lie a hair above its own.
+    if (SameAsShown(f(thickest), volume))
+        return thickest;
+    return std::nullopt;
 }
 
 }  // namespace solids

@@ -39,8 +39,9 @@ double binarySearchSingleHemCyl(double low, double high, double length, double v
 // no non-negative area gives that volume.
 std::optional<double> FindPyramidArea(double area, double volume, double height);
 
-// The thickness of a toroid of the outer diameter that holds the volume: the smaller of the two
-// thicknesses that do, so at most two thirds of the diameter; nothing when none does.
+// The thickness of a ring of the outer diameter that holds the volume, at most half the
+// diameter (where the hole closes); nothing when no ring does. Half the diameter for a volume
+// that reads as the thickest ring's.
 std::optional<double> FindToroidThickness(double diameter, double volume);
 
 }  // namespace solids

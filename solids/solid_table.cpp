@@ -56,12 +56,25 @@ SolveMessage RunSolver(std::string_view name, Integer which,
     return {};
 }
 
-// Whether the value solved into field `which` makes a solid of the fields: a finite size that is
-// not negative and that, with the other fields, gives the Volume field back as the window shows
-// it. The Volume itself is checked by the first two alone.
+// Whether the sizes are those of a solid: none negative (0 is a size: a full cone, a solid of no
+// volume), and a toroid no thicker than half its diameter, where its hole closes. A thicker one
+// has a hole of negative size, and its formula counts the overlap of the ring with itself twice.
+// The Volume is no size: it is checked by what the sizes give.
+bool HasSizes(const SolidKind& solid, const std::array<double, kFieldCount>& v) {
+    for (Integer i = 0; i < solid.fields - 1; ++i)
+        if (v[static_cast<std::size_t>(i)] < 0)
+            return false;
+    if (std::string_view(solid.name) == "Toroid")
+        return !(2 * v[1] > v[0]);
+    return true;
+}
+
+// Whether the value solved into field `which` makes a solid of the fields: a finite value, the
+// sizes those of a solid, and the Volume field given back by the sizes as the window shows it.
+// The Volume itself is checked by the first two alone.
 bool IsSolution(const SolidKind& solid, Integer which, const std::array<double, kFieldCount>& v) {
     const double solved = v[static_cast<std::size_t>(which)];
-    if (!std::isfinite(solved) || !(solved >= 0))
+    if (!std::isfinite(solved) || !(solved >= 0) || !HasSizes(solid, v))
         return false;
     const Integer volumeField = solid.fields - 1;
     if (which == volumeField)
@@ -100,14 +113,16 @@ SolveMessage Solve(std::string_view name, Integer which, std::array<double, kFie
     const double given = v[blank];
     SolveMessage message = RunSolver(name, which, v);
     if (message.empty() && !IsSolution(*solid, which, v)) {
-        // A size of 0 (a triangular prism, a wedge without a top edge, a cylinder of no
-        // length, a barrel with a radius of 0) comes out a hair either side of 0 from the
-        // rounding of the shown volume, below it or, as the root of an absolute value, above
-        // it: 0 itself is the solution when it gives the Volume back. A volume has nothing to
-        // give back, and an infinity or a value that is no number is no hair from anything.
-        const bool zeroMayFit = std::isfinite(v[blank]) && which != solid->fields - 1;
-        v[blank] = 0;
-        if (!zeroMayFit || !IsSolution(*solid, which, v))
+        // A size at the edge of those a solid has comes out a hair beyond it from the rounding
+        // of the shown volume: a size of 0 (a triangular prism, a wedge without a top edge, a
+        // cylinder of no length, a barrel with a radius of 0) a hair below 0 or, as the root of
+        // an absolute value, above it, and the diameter of the thickest toroid a hair below
+        // twice its thickness. The edge itself is the solution when it gives the Volume back. A
+        // volume has nothing to give back, and an infinity or a value that is no number is no
+        // hair from anything.
+        const bool edgeMayFit = std::isfinite(v[blank]) && which != solid->fields - 1;
+        v[blank] = name == "Toroid" && which == 0 ? 2 * v[1] : 0;
+        if (!edgeMayFit || !IsSolution(*solid, which, v))
             message = NoSolutionMessage(name, which, v);
     }
     if (!message.empty())

@@ -26,10 +26,11 @@ extern const std::array<SolidKind, kSolidCount> kSolids;
 const SolidKind* FindSolid(std::string_view name);
 
 // Runs the named solid's solver on the first fields of `values`, `which` being the blank one,
-// and keeps its value only when it is a solution: finite, not negative, and giving the Volume
-// back to the digits the window shows. Otherwise the blank field keeps the value it had and the
-// result says why: the solver's own message, or the solid's message for fields that admit no
-// solid. A name that is no solid's, or a blank field beyond the solid's, changes nothing.
+// and keeps its value only when it is a solution: finite, with every size not negative (a
+// toroid's thickness also no more than half its diameter), and giving the Volume back to the
+// digits the window shows. Otherwise the blank field keeps the value it had and the result says
+// why: the solver's own message, or the solid's message for fields that admit no solid. A name
+// that is no solid's, or a blank field beyond the solid's, changes nothing.
 SolveMessage Solve(std::string_view name, Integer which,
                    std::array<double, kFieldCount>& values);
 

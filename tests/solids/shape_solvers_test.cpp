@@ -237,10 +237,117 @@ void ShapeSolversTest::cases_data() {
     QTest::newRow("trapezoid base 1 just below a triangular prism [-1.33e-05]")
         << "Trapezoid" << 0 << QList<double>{0, 4, 3, 5, 29.9999}
         << QList<double>{0, 4, 3, 5, 29.9999} << noValue;
-    // A typed negative dimension is read as it is: a solution is still a solution.
-    QTest::newRow("box length with a negative width")
-        << "Rectangular Box" << 0 << QList<double>{0, -1, 1, -2} << QList<double>{2, -1, 1, -2}
+    // A typed negative size is no size of a solid, whatever the formula makes of it: the
+    // squares of radii, two negative sizes in a product or a negative volume beside one give
+    // values that look like answers (in brackets). The solid's message, and nothing written.
+    QTest::newRow("barrel radius 2 beside a negative radius 1 [1]")
+        << "Barrel" << 1 << QList<double>{-2, 0, 3, 28.2743} << QList<double>{-2, 0, 3, 28.2743}
+        << noValue;
+    QTest::newRow("barrel volume of a negative height and radius [-28.2743]")
+        << "Barrel" << 3 << QList<double>{2, -1, -3, 0} << QList<double>{2, -1, -3, 0} << noValue;
+    QTest::newRow("cone volume of a negative radius 1 [29.3215]")
+        << "Cone" << 3 << QList<double>{-1, 3, 4, 0} << QList<double>{-1, 3, 4, 0} << noValue;
+    QTest::newRow("cone radius 1 beside a negative radius 2 [3]")
+        << "Cone" << 0 << QList<double>{0, -1, 4, 29.3215} << QList<double>{0, -1, 4, 29.3215}
+        << noValue;
+    QTest::newRow("cube volume of a negative side [-27]")
+        << "Cube" << 1 << QList<double>{-3, 0} << QList<double>{-3, 0} << noValue;
+    QTest::newRow("cylinder volume of a negative radius [56.5487]")
+        << "Cylinder" << 2 << QList<double>{-3, 2, 0} << QList<double>{-3, 2, 0} << noValue;
+    QTest::newRow("cylinder radius of a negative length and volume [3]")
+        << "Cylinder" << 0 << QList<double>{0, -2, -56.5487} << QList<double>{0, -2, -56.5487}
+        << noValue;
+    QTest::newRow("hollow cylinder volume of a negative inner radius [9.42478]")
+        << "Hollow Cylinder" << 3 << QList<double>{-1, 2, 1, 0} << QList<double>{-1, 2, 1, 0}
+        << noValue;
+    QTest::newRow("hollow cylinder outer radius beside a negative inner radius [2]")
+        << "Hollow Cylinder" << 1 << QList<double>{-1, 0, 1, 9.42478}
+        << QList<double>{-1, 0, 1, 9.42478} << noValue;
+    QTest::newRow("hollow cylinder inner radius of a negative length and volume [1]")
+        << "Hollow Cylinder" << 0 << QList<double>{0, 2, -1, -9.42478}
+        << QList<double>{0, 2, -1, -9.42478} << innerRadius;
+    // The solver's own comparison comes first: the blank inner radius reads 0, above -2.
+    QTest::newRow("hollow cylinder inner radius beside a negative outer radius")
+        << "Hollow Cylinder" << 0 << QList<double>{0, -2, 1, 9.42478}
+        << QList<double>{0, -2, 1, 9.42478} << innerGreater;
+    QTest::newRow("hemispherical ended cylinder length of a negative radius [1.65174]")
+        << "Hemispherical Ended Cylinder" << 1 << QList<double>{-1, 0, 1}
+        << QList<double>{-1, 0, 1} << improper;
+    QTest::newRow("single ended cylinder volume of a negative radius [1.0472]")
+        << "Single Ended Hemispherical Cylinder" << 2 << QList<double>{-1, 1, 0}
+        << QList<double>{-1, 1, 0} << improper;
+    QTest::newRow("ellipsoid volume of two negative axes [12.5664]")
+        << "Ellipsoid" << 3 << QList<double>{-2, -3, 4, 0} << QList<double>{-2, -3, 4, 0}
+        << noValue;
+    QTest::newRow("ellipsoid minor axis beside a negative axis and volume [3]")
+        << "Ellipsoid" << 1 << QList<double>{-2, 0, 4, -12.5664}
+        << QList<double>{-2, 0, 4, -12.5664} << noValue;
+    QTest::newRow("elliptical tank height of two negative axes [5]")
+        << "Elliptical Tank" << 2 << QList<double>{-4, -2, 0, 31.4159}
+        << QList<double>{-4, -2, 0, 31.4159} << noValue;
+    QTest::newRow("pyramid volume of negative areas and height [14]")
+        << "Pyramid" << 3 << QList<double>{-2, -8, -3, 0} << QList<double>{-2, -8, -3, 0}
+        << noValue;
+    QTest::newRow("pyramid height of negative areas and volume [7]")
+        << "Pyramid" << 2 << QList<double>{-2, -8, 0, -14} << QList<double>{-2, -8, 0, -14}
+        << noValue;
+    QTest::newRow("box length beside a negative width and volume [2]")
+        << "Rectangular Box" << 0 << QList<double>{0, -1, 1, -2} << QList<double>{0, -1, 1, -2}
+        << noValue;
+    QTest::newRow("box volume of two negative sizes [6]")
+        << "Rectangular Box" << 3 << QList<double>{-1, -2, 3, 0} << QList<double>{-1, -2, 3, 0}
+        << noValue;
+    QTest::newRow("sphere volume of a negative radius [-4.18879]")
+        << "Sphere" << 1 << QList<double>{-1, 0} << QList<double>{-1, 0} << noValue;
+    QTest::newRow("toroid volume of a negative thickness [118.435]")
+        << "Toroid" << 2 << QList<double>{10, -2, 0} << QList<double>{10, -2, 0} << noValue;
+    QTest::newRow("toroid diameter beside a negative thickness [10]")
+        << "Toroid" << 0 << QList<double>{0, -2, 118.435} << QList<double>{0, -2, 118.435}
+        << noValue;
+    QTest::newRow("trapezoid volume of a negative base 1 [22.5]")
+        << "Trapezoid" << 4 << QList<double>{-1, 4, 3, 5, 0} << QList<double>{-1, 4, 3, 5, 0}
+        << noValue;
+    QTest::newRow("trapezoid length of a negative height and volume [5]")
+        << "Trapezoid" << 3 << QList<double>{2, 4, -3, 0, -45} << QList<double>{2, 4, -3, 0, -45}
+        << noValue;
+    QTest::newRow("wedge volume of a negative base a [2]")
+        << "Wedge" << 4 << QList<double>{3, -1, 2, 4, 0} << QList<double>{3, -1, 2, 4, 0}
+        << noValue;
+    QTest::newRow("wedge base b of a negative height and volume [2]")
+        << "Wedge" << 2 << QList<double>{-3, 4, 0, 1, -9} << QList<double>{-3, 4, 0, 1, -9}
+        << noValue;
+    // A typed 0 is a size: a solid of no volume, or a full cone.
+    QTest::newRow("cylinder volume of radius 0")
+        << "Cylinder" << 2 << QList<double>{0, 2, 0} << QList<double>{0, 2, 0} << "";
+    QTest::newRow("cylinder volume of radius -0")
+        << "Cylinder" << 2 << QList<double>{-0.0, 2, 0} << QList<double>{-0.0, 2, 0} << "";
+    // A toroid whose thickness is over half its diameter has a hole of negative size; its
+    // formula counts the overlap of the ring with itself twice. The thickest ring is half the
+    // diameter thick, and every volume up to its volume has one thickness up to that.
+    QTest::newRow("toroid volume of thickness over half the diameter [315.827]")
+        << "Toroid" << 2 << QList<double>{10, 8, 0} << QList<double>{10, 8, 0} << noValue;
+    QTest::newRow("toroid volume of thickness a hair over half the diameter [308.425]")
+        << "Toroid" << 2 << QList<double>{10, 5.000001, 0} << QList<double>{10, 5.000001, 0}
+        << noValue;
+    QTest::newRow("toroid volume of thickness half the diameter")
+        << "Toroid" << 2 << QList<double>{10, 5, 0} << QList<double>{10, 5, 308.4251376145864}
         << "";
+    QTest::newRow("toroid thickness of a volume only thicker rings hold [5.1231]")
+        << "Toroid" << 1 << QList<double>{10, 0, 315.827} << QList<double>{10, 0, 315.827}
+        << noValue;
+    QTest::newRow("toroid diameter under twice the thickness [10]")
+        << "Toroid" << 0 << QList<double>{0, 8, 315.827} << QList<double>{0, 8, 315.827}
+        << noValue;
+    // The volume as shown, a hair below (for diameter 10) or above (for diameter 8) the
+    // thickest ring's: that ring, not none. Where the formula gives a diameter a hair over
+    // twice the thickness, that is a ring too, and it stays.
+    QTest::newRow("toroid diameter of the thickest ring, volume as shown")
+        << "Toroid" << 0 << QList<double>{0, 5, 308.425} << QList<double>{10, 5, 308.425} << "";
+    QTest::newRow("toroid diameter of the thickest ring, volume as shown above it")
+        << "Toroid" << 0 << QList<double>{0, 4, 157.914}
+        << QList<double>{8.0000083473794454, 4, 157.914} << "";
+    QTest::newRow("toroid thickness of the thickest ring, volume as shown above it")
+        << "Toroid" << 1 << QList<double>{8, 0, 157.914} << QList<double>{8, 4, 157.914} << "";
     QTest::newRow("cone height of no volume")
         << "Cone" << 2 << QList<double>{1, 1, 0, 0} << QList<double>{1, 1, 0, 0} << "";
     QTest::newRow("cone with the other radius 0 is a full cone")
@@ -361,16 +468,21 @@ void ShapeSolversTest::cylinderRadius() {
     QVERIFY2(Close(r, radius, 1e-12), qPrintable(QString::number(r, 'g', 17)));
 }
 
-// The smaller of the two thicknesses of a toroid's volume.
+// The thickness of a ring of a toroid's volume: up to half the diameter, where the volume rises
+// with the thickness.
 void ShapeSolversTest::toroidThickness_data() {
     QTest::addColumn<double>("diameter");
     QTest::addColumn<double>("volumeOf");   // the thickness whose volume is given
     QTest::addColumn<double>("thickness");  // the thickness written
     QTest::newRow("thin ring") << 10.0 << 2.0 << 2.0;
-    QTest::newRow("largest volume") << 9.0 << 6.0 << 6.0;
-    // (10 - t) t^2 = 128 has the roots 8 and 1 + sqrt(17).
-    QTest::newRow("thicker than two thirds gives the thinner twin")
-        << 10.0 << 8.0 << 1 + std::sqrt(17.0);
+    QTest::newRow("thickest ring") << 10.0 << 5.0 << 5.0;
+    // (10 - t) t^2 = 81 has the roots 9 and 3.54138 below half the diameter: the ring.
+    QTest::newRow("thicker than two thirds gives the ring of that volume")
+        << 10.0 << 9.0 << 3.5413812651491092;
+    // (10 - t) t^2 = 128 has the roots 8 and 5.12311, both over half the diameter: no ring
+    // (not a number here), the solver's message and nothing written.
+    QTest::newRow("thicker than half with no ring of that volume")
+        << 10.0 << 8.0 << std::nan("");
     QTest::newRow("tiny") << 1e-3 << 1e-6 << 1e-6;
 }
 
@@ -381,9 +493,15 @@ void ShapeSolversTest::toroidThickness() {
     double d = diameter, t = volumeOf, v = 0;
     solids::CalcToroid(2, d, t, v);
     t = 0;
+    if (std::isnan(thickness)) {
+        QCOMPARE(solids::CalcToroid(1, d, t, v), std::string(solids::kNoValueMessage));
+        QCOMPARE(t, 0.0);
+        return;
+    }
     QCOMPARE(solids::CalcToroid(1, d, t, v), std::string());
-    // Near the largest volume the thickness is known only to the square root of the rounding.
-    QVERIFY2(Close(t, thickness, 1e-7), qPrintable(QString::number(t, 'g', 17)));
+    // Up to half the diameter a relative change of the volume moves the thickness by no more
+    // in proportion: the thickness keeps the digits of the volume.
+    QVERIFY2(Close(t, thickness, 1e-12), qPrintable(QString::number(t, 'g', 17)));
     QCOMPARE(d, diameter);
 }
 
@@ -455,8 +573,9 @@ void ShapeSolversTest::roundTrip() {
                 v[static_cast<std::size_t>(i)] = size();
             if (name == "Hollow Cylinder")
                 v[0] = v[1] * uniform(0.1, 0.99);          // inside the outer radius
-            if (name == "Toroid")
-                v[1] = v[0] * std::pow(10.0, uniform(-2, std::log10(0.65)));  // the thinner root
+            if (name == "Toroid")   // a ring, up to half the diameter thick; every tenth half
+                v[1] = trial % 10 == 0 ? v[0] / 2
+                                       : v[0] * std::pow(10.0, uniform(-2, std::log10(0.5)));
             const auto n = static_cast<std::size_t>(kind.fields);
             QCOMPARE(solids::Solve(name, kind.fields - 1, v), std::string());
             QVERIFY(std::isfinite(v[n - 1]) && v[n - 1] > 0);

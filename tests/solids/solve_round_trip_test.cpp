@@ -1,11 +1,13 @@
 // Every field of every solid, solved back through the Solids window: random sizes over several
 // orders of magnitude are typed in, Calculate gives the volume, and then each size in turn is
 // left blank and Calculate must give it back to the six digits the window shows. The volumes
-// are checked against the textbook formulas written out here, not the solvers' own.
+// are checked against the textbook formulas written out here, not the solvers' own. Fields that
+// no solid has (a size typed negative, a toroid over half its diameter thick) write nothing.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "solids/iterative_solvers.h"
 #include "solids/solid_table.h"
 #include "solids/volume_calculator.h"
 #include "tests/support/gui.h"
@@ -83,6 +86,57 @@ double Amplification(const Volume& volume, Sizes sizes, std::size_t i) {
 QString Typed(double v) { return QString::number(v, 'g', 6); }
 double Rounded(double v) { return Val(Typed(v).toStdString()); }
 
+// A seeded stream of uniform doubles.
+class Uniform {
+public:
+    explicit Uniform(std::mt19937_64::result_type seed) : random_(seed) {}
+    explicit Uniform(std::seed_seq& seed) : random_(seed) {}
+    double operator()(double low, double high) {
+        return low + (high - low) * (static_cast<double>(random_() >> 11) * 0x1p-53);
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+// A toroid's thickness as typed for the typed diameter: a ring, from a twentieth to half the
+// diameter thick (drawn again when the six digits would round it over half).
+double RingThickness(double diameter, Uniform& uniform) {
+    double thickness = 0;
+    do
+        thickness = Rounded(diameter * uniform(0.05, 0.5));
+    while (2 * thickness > diameter);
+    return thickness;
+}
+
+using Fields = std::array<double, solids::kFieldCount>;
+
+// The sizes of a real solid as a user types them (six digits), the Volume blank: sizes within a
+// factor of 100 of each other, solids from 1e-3 to 1e3.
+Fields TypedSolid(const QString& solid, int fields, Uniform& uniform) {
+    const double centre = std::pow(10.0, uniform(-3, 3));
+    Fields typed{};
+    for (int i = 0; i < fields - 1; ++i) {
+        const bool area = solid == "Pyramid" && i < 2;
+        const double size = centre * std::pow(10.0, uniform(-1, 1));
+        typed[static_cast<std::size_t>(i)] = Rounded(area ? size * size : size);
+    }
+    if (solid == "Hollow Cylinder")   // inside the outer radius
+        typed[0] = Rounded(typed[1] * uniform(0.1, 0.99));
+    if (solid == "Toroid")
+        typed[1] = RingThickness(typed[0], uniform);
+    return typed;
+}
+
+// The fields as the window shows them, the blank one empty.
+QString ShownFields(const Fields& fields, int n, int blank) {
+    QStringList shown;
+    for (int j = 0; j < n; ++j)
+        shown << (j == blank ? QString()
+                             : QString::fromStdString(Str(fields[static_cast<std::size_t>(j)])));
+    return "[" + shown.join(", ") + "]";
+}
+
 }  // namespace
 
 class SolveRoundTripTest : public QObject {
@@ -96,6 +150,9 @@ private slots:
     void refusedAndAcceptedInputs();
     void typedSolidsAreSolved_data();
     void typedSolidsAreSolved();
+    void oneNegativeFieldWritesNothing_data();
+    void oneNegativeFieldWritesNothing();
+    void toroidsOverHalfThickAreNoRings();
 
 private:
     VolumeCalculator& W() const { return VolumeCalculator::instance(); }
@@ -197,6 +254,10 @@ void SolveRoundTripTest::eachSizeSolvedBack_data() {
         QTest::newRow(solid) << solid << QList<double>{};
     // Top area 0: a full pyramid, among them one whose top came out a hair below zero.
     QTest::newRow("full pyramid") << "Full Pyramid" << QList<double>{0, 0.1, 0.3};
+    // The thickest ring, half its diameter thick; the shown volume of the first lies a hair
+    // above the ring's, that of 10 and 5 a hair below.
+    QTest::newRow("thickest toroid") << "Thickest Toroid" << QList<double>{8, 4};
+    QTest::newRow("thickest toroid 10") << "Thickest Toroid" << QList<double>{10, 5};
 }
 
 void SolveRoundTripTest::eachSizeSolvedBack() {
@@ -205,16 +266,16 @@ void SolveRoundTripTest::eachSizeSolvedBack() {
     const bool full = solid == "Full Pyramid";
     if (full)
         solid = "Pyramid";
+    const bool thickest = solid == "Thickest Toroid";
+    if (thickest)
+        solid = "Toroid";
     STEP(gui_test::ChooseByKeys(W().PopupSolid(), solid));
     int fields = 0;
     while (fields < 8 && W().EditEntry(fields).Visible())
         ++fields;
 
     std::seed_seq seed(QTest::currentDataTag(), QTest::currentDataTag() + qstrlen(QTest::currentDataTag()));
-    std::mt19937_64 random(seed);
-    const auto uniform = [&random](double low, double high) {
-        return low + (high - low) * (static_cast<double>(random() >> 11) * 0x1p-53);
-    };
+    Uniform uniform(seed);
     for (int trial = 0; trial < 6; ++trial) {
         Sizes sizes;
         if (trial == 0 && !first.isEmpty()) {
@@ -229,8 +290,12 @@ void SolveRoundTripTest::eachSizeSolvedBack() {
                 sizes[0] = 0;
             if (solid == "Hollow Cylinder")   // now and then an inner radius past the outer one
                 sizes[0] = Rounded(sizes[1] * uniform(0.2, 1.1));
-            if (solid == "Toroid")   // the thinner of the two thicknesses of a volume
-                sizes[1] = Rounded(sizes[0] * uniform(0.05, 0.6));
+            if (solid == "Toroid")
+                sizes[1] = RingThickness(sizes[0], uniform);
+            if (thickest) {   // five digits of thickness, so that twice it is typed exactly
+                sizes[1] = Val(QString::number(sizes[0] / 2, 'g', 5).toStdString());
+                sizes[0] = 2 * sizes[1];
+            }
         }
         QStringList shown;
         for (double s : sizes)
@@ -246,12 +311,21 @@ void SolveRoundTripTest::refusedAndAcceptedInputs_data() {
     QTest::addColumn<int>("blank");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("answer");
-    // The largest toroid of diameter 10 holds pi^2 10^3 / 27 = 365.541, at thickness 20/3.
+    // The thickest ring of diameter 10 is 5 thick and holds pi^2 10^3 / 32 = 308.425. Thicker
+    // toroids hold up to pi^2 10^3 / 27 = 365.541, at thickness 20/3, but are no rings.
     QTest::newRow("toroid 1% over the largest volume")
         << "Toroid" << QStringList{"10", "", "369.196"} << 1 << "Unable to calculate the value."
         << "";
     QTest::newRow("toroid 1% under the largest volume")
-        << "Toroid" << QStringList{"10", "", "361.885"} << 1 << "" << "6.27395";
+        << "Toroid" << QStringList{"10", "", "361.885"} << 1 << "Unable to calculate the value."
+        << "";
+    QTest::newRow("toroid 1% over the thickest ring's volume")
+        << "Toroid" << QStringList{"10", "", "311.509"} << 1 << "Unable to calculate the value."
+        << "";
+    QTest::newRow("toroid 1% under the thickest ring's volume")
+        << "Toroid" << QStringList{"10", "", "305.341"} << 1 << "" << "4.95049";
+    QTest::newRow("toroid of the thickest ring's volume as shown")
+        << "Toroid" << QStringList{"10", "", "308.425"} << 1 << "" << "5";
     QTest::newRow("single-ended cylinder, length -1")
         << "Single Ended Hemispherical Cylinder" << QStringList{"", "-1", "10"} << 0
         << "Improper input values" << "";
@@ -295,6 +369,8 @@ void SolveRoundTripTest::typedSolidsAreSolved_data() {
     QTest::addColumn<int>("zero");   // the dimension that is 0, or -1
     for (const solids::SolidKind& kind : solids::kSolids)
         QTest::newRow(kind.name) << kind.name << -1;
+    // The toroid's other edge: the thickest ring, half its diameter thick.
+    QTest::newRow("thickest toroid") << "Thickest Toroid" << -1;
     QTest::newRow("barrel with radius 1 of 0") << "Barrel" << 0;
     QTest::newRow("barrel with radius 2 of 0") << "Barrel" << 1;
     QTest::newRow("full cone") << "Cone" << 1;
@@ -313,45 +389,119 @@ void SolveRoundTripTest::typedSolidsAreSolved_data() {
 void SolveRoundTripTest::typedSolidsAreSolved() {
     QFETCH(QString, solid);
     QFETCH(int, zero);
+    const bool thickest = solid == "Thickest Toroid";
+    if (thickest)
+        solid = "Toroid";
     const std::string name = solid.toStdString();
     const solids::SolidKind* kind = solids::FindSolid(name);
     QVERIFY(kind);
     const int n = kind->fields;
-    std::mt19937_64 random(20261215);
-    const auto uniform = [&random](double low, double high) {
-        return low + (high - low) * (static_cast<double>(random() >> 11) * 0x1p-53);
-    };
+    Uniform uniform(20261215);
     for (int trial = 0; trial < 2000; ++trial) {
-        // Sizes within a factor of 100 of each other, solids from 1e-3 to 1e3.
-        const double centre = std::pow(10.0, uniform(-3, 3));
-        std::array<double, solids::kFieldCount> typed{};
-        for (int i = 0; i < n - 1; ++i) {
-            const bool area = solid == "Pyramid" && i < 2;
-            const double size = centre * std::pow(10.0, uniform(-1, 1));
-            typed[static_cast<std::size_t>(i)] = Rounded(area ? size * size : size);
-        }
-        if (solid == "Hollow Cylinder")   // inside the outer radius
-            typed[0] = Rounded(typed[1] * uniform(0.1, 0.99));
-        if (solid == "Toroid")   // the thinner of the two thicknesses of a volume
-            typed[1] = Rounded(typed[0] * uniform(0.05, 0.6));
+        Fields typed = TypedSolid(solid, n, uniform);
         if (zero >= 0)
             typed[static_cast<std::size_t>(zero)] = 0;
+        if (thickest)   // half the typed diameter, which may take a seventh digit
+            typed[1] = typed[0] / 2;
         const auto volume = static_cast<std::size_t>(n - 1);
         QCOMPARE(solids::Solve(name, n - 1, typed), std::string());
         typed[volume] = Val(Str(typed[volume]));
         for (int i = 0; i < n - 1; ++i) {
-            std::array<double, solids::kFieldCount> fields = typed;
+            Fields fields = typed;
             fields[static_cast<std::size_t>(i)] = 0;
             const std::string message = solids::Solve(name, i, fields);
-            QStringList shown;
-            for (int j = 0; j < n; ++j) {
-                const double value = typed[static_cast<std::size_t>(j)];
-                shown << (j == i ? QString() : QString::fromStdString(Str(value)));
-            }
-            QVERIFY2(message.empty(), qPrintable(QString("[%1]: %2").arg(
-                                          shown.join(", "), QString::fromStdString(message))));
+            QVERIFY2(message.empty(), qPrintable(ShownFields(typed, n, i) + ": " +
+                                                 QString::fromStdString(message)));
         }
     }
+}
+
+// A real solid with one of its fields typed negative, a size or the Volume: whichever other
+// field is left blank, no value is written, only the solid's message. Negative sizes meet in
+// squares and products and beside a negative Volume, where the formulas make something of them.
+void SolveRoundTripTest::oneNegativeFieldWritesNothing_data() {
+    QTest::addColumn<QString>("solid");
+    for (const solids::SolidKind& kind : solids::kSolids)
+        QTest::newRow(kind.name) << kind.name;
+}
+
+void SolveRoundTripTest::oneNegativeFieldWritesNothing() {
+    QFETCH(QString, solid);
+    const std::string name = solid.toStdString();
+    const solids::SolidKind* kind = solids::FindSolid(name);
+    QVERIFY(kind);
+    const int n = kind->fields;
+    Uniform uniform(20261216);
+    for (int trial = 0; trial < 1000; ++trial) {
+        Fields typed = TypedSolid(solid, n, uniform);
+        const auto volume = static_cast<std::size_t>(n - 1);
+        QCOMPARE(solids::Solve(name, n - 1, typed), std::string());
+        typed[volume] = Val(Str(typed[volume]));
+        const auto negative = static_cast<std::size_t>(std::min(n - 1, static_cast<int>(uniform(0, n))));
+        typed[negative] = -typed[negative];
+        for (int i = 0; i < n; ++i) {
+            const auto blank = static_cast<std::size_t>(i);
+            if (blank == negative)
+                continue;
+            Fields fields = typed;
+            fields[blank] = 0;
+            const std::string message = solids::Solve(name, i, fields);
+            QVERIFY2(!message.empty() && fields[blank] == 0,
+                     qPrintable(ShownFields(typed, n, i) + " gave " +
+                                QString::fromStdString(Str(fields[blank]))));
+        }
+    }
+}
+
+// Toroids from half to all of their diameter thick (the typed thickness over half): neither the
+// volume nor the diameter is written. The thickness solved back from such a volume is that of
+// the ring of the same volume where there is one (beyond about 0.809 of the diameter), and
+// nothing where the volume is more than the thickest ring holds.
+void SolveRoundTripTest::toroidsOverHalfThickAreNoRings() {
+    Uniform uniform(20261217);
+    const auto ringVolume = [](double diameter, double thickness) {
+        double d = diameter, t = thickness, v = 0;
+        solids::CalcToroid(2, d, t, v);
+        return v;
+    };
+    int rings = 0, none = 0;
+    for (int trial = 0; trial < 4000; ++trial) {
+        const double diameter = Rounded(std::pow(10.0, uniform(-3, 3)));
+        const double thickness = Rounded(diameter * uniform(0.5, 1));
+        if (!(2 * thickness > diameter) || !(thickness < diameter))
+            continue;
+        const double volume = Val(Str(ringVolume(diameter, thickness)));
+        const Fields typed{diameter, thickness, volume};
+
+        Fields fields{diameter, thickness, 0};
+        QCOMPARE(solids::Solve("Toroid", 2, fields), std::string(solids::kNoValueMessage));
+        QCOMPARE(fields[2], 0.0);
+        fields = {0, thickness, volume};
+        QVERIFY2(solids::Solve("Toroid", 0, fields) == solids::kNoValueMessage &&
+                     fields[0] == 0,
+                 qPrintable(ShownFields(typed, 3, 0) + " gave " + Typed(fields[0])));
+
+        fields = {diameter, 0, volume};
+        const std::string message = solids::Solve("Toroid", 1, fields);
+        const double thickest = ringVolume(diameter, diameter / 2);
+        const QString where = ShownFields(typed, 3, 1) + " gave " + Typed(fields[1]) + " " +
+                              QString::fromStdString(message);
+        if (message.empty()) {
+            ++rings;
+            QVERIFY2(2 * fields[1] <= diameter && volume <= thickest * (1 + 1e-5),
+                     qPrintable(where));
+            QVERIFY2(solids::SameAsShown(ringVolume(diameter, fields[1]), volume),
+                     qPrintable(where));
+        } else {
+            ++none;
+            QVERIFY2(message == solids::kNoValueMessage && fields[1] == 0 &&
+                         volume >= thickest * (1 - 1e-5),
+                     qPrintable(where));
+        }
+    }
+    // Both kinds came up many times.
+    QVERIFY2(rings > 500 && none > 500,
+             qPrintable(QString("%1 rings, %2 none").arg(rings).arg(none)));
 }
 
 QTEST_MAIN(SolveRoundTripTest)

@@ -166,6 +166,13 @@ void VolumeCalculatorTest::calculateFillsTheBlankField_data() {
     QTest::newRow("pyramid top of a full pyramid")
         << "Pyramid" << QStringList{"", "3", "1", "1"}
         << QStringList{"0", "3", "1", "1", "0", "0", "0", "0"};
+    QTest::newRow("cylinder of radius 0")
+        << "Cylinder" << QStringList{"0", "2", ""}
+        << QStringList{"0", "2", "0", "0", "0", "0", "0", "0"};
+    // The thickest ring, half its diameter thick, whose volume as shown is a hair above its own.
+    QTest::newRow("toroid thickness of the thickest ring")
+        << "Toroid" << QStringList{"8", "", "157.914"}
+        << QStringList{"8", "4", "157.914", "0", "0", "0", "0", "0"};
 }
 
 void VolumeCalculatorTest::calculateFillsTheBlankField() {
@@ -289,6 +296,39 @@ void VolumeCalculatorTest::noSolutionLeavesTheBlankEmpty_data() {
     QTest::newRow("pyramid top, no root gives the volume [0]")
         << "Pyramid" << QStringList{"", "3", "1", "0.9"} << noValue
         << QStringList{"", "3", "1", "0.9", "0", "0", "0", "0"};
+    // A typed negative size: no solid has it, whatever the formula makes of it.
+    QTest::newRow("cylinder of a negative radius [56.5487]")
+        << "Cylinder" << QStringList{"-3", "2", ""} << noValue
+        << QStringList{"-3", "2", "", "0", "0", "0", "0", "0"};
+    QTest::newRow("cone of a negative radius 1 [29.3215]")
+        << "Cone" << QStringList{"-1", "3", "4", ""} << noValue
+        << QStringList{"-1", "3", "4", "", "0", "0", "0", "0"};
+    QTest::newRow("barrel radius 2 beside a negative radius 1 [1]")
+        << "Barrel" << QStringList{"-2", "", "3", "28.2743"} << noValue
+        << QStringList{"-2", "", "3", "28.2743", "0", "0", "0", "0"};
+    QTest::newRow("hollow cylinder inner radius of a negative length [1]")
+        << "Hollow Cylinder" << QStringList{"", "2", "-1", "-9.42478"}
+        << "Unable to calculate the inner radius, the input data is not valid."
+        << QStringList{"", "2", "-1", "-9.42478", "0", "0", "0", "0"};
+    QTest::newRow("hemispherical ended cylinder length of a negative radius [1.65174]")
+        << "Hemispherical Ended Cylinder" << QStringList{"-1", "", "1"} << improper
+        << QStringList{"-1", "", "1", "0", "0", "0", "0", "0"};
+    QTest::newRow("box of two negative sizes [6]")
+        << "Rectangular Box" << QStringList{"-1", "-2", "3", ""} << noValue
+        << QStringList{"-1", "-2", "3", "", "0", "0", "0", "0"};
+    QTest::newRow("wedge of a negative base a [2]")
+        << "Wedge" << QStringList{"3", "-1", "2", "4", ""} << noValue
+        << QStringList{"3", "-1", "2", "4", "", "0", "0", "0"};
+    // A toroid over half its diameter thick: no ring.
+    QTest::newRow("toroid over half its diameter thick [315.827]")
+        << "Toroid" << QStringList{"10", "8", ""} << noValue
+        << QStringList{"10", "8", "", "0", "0", "0", "0", "0"};
+    QTest::newRow("toroid thickness of a volume only thicker toroids hold [5.1231]")
+        << "Toroid" << QStringList{"10", "", "315.827"} << noValue
+        << QStringList{"10", "", "315.827", "0", "0", "0", "0", "0"};
+    QTest::newRow("toroid diameter under twice the thickness [10]")
+        << "Toroid" << QStringList{"", "8", "315.827"} << noValue
+        << QStringList{"", "8", "315.827", "0", "0", "0", "0", "0"};
 }
 
 void VolumeCalculatorTest::noSolutionLeavesTheBlankEmpty() {
