@@ -12,6 +12,20 @@
 namespace {
 // An angle's multiplier is the unit's share of a circle of 2 pi radians.
 constexpr double kPi = 3.14159265358979323846;
+// The elementary charge of the 2019 SI, in coulombs.
+constexpr double kElementaryCharge = 1.602176634e-19;
+// The IAU light-year, 9,460,730,472,580,800 m: the speed of light times the Julian year of
+// 365.25 days.
+constexpr double kLightYear = 299792458.0 * 31557600;
+// Weights per area, whose base unit is the gram per square metre: a row's multiplier is the
+// area its name states, in square metres, over the mass its name states, in grams. The
+// international inch, foot and yard and the avoirdupois pound, ounce and grain (1959).
+constexpr double kSquareInch = 0.0254 * 0.0254;
+constexpr double kSquareFoot = 0.3048 * 0.3048;
+constexpr double kSquareYard = 0.9144 * 0.9144;
+constexpr double kPoundGrams = 453.59237;
+constexpr double kOunceGrams = kPoundGrams / 16;
+constexpr double kGrainGrams = kPoundGrams / 7000;
 }  // namespace
 
 extern const UnitRow kUnitTable1[kUnitRows1] = {
@@ -128,7 +142,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {3, "square kilometer", "", 1e-6, 0},
     {3, "square league [nautical]", "", 1.0 / (3 * 3 * 1852 * 1852), 0},
     {3, "square league [U.S. statute]", "", 3937.0 * 3937 / (3.0 * 3 * 6336000 * 6336000), 0},
-    {3, "square light year", "", 1.0 / (299792458.0 * 299792458 * 31557600 * 31557600), 0},  // Julian light year
+    {3, "square light year", "", 1 / (kLightYear * kLightYear), 0},
     {3, "square link [Gunter, survey]", "", 3937.0 * 3937 / (792 * 792), 0},
     {3, "square link [Ramden, Engineer]", "", 1 / (0.3048 * 0.3048), 0},
     {3, "square megameter", "Mm^2", 1e-12, 0},
@@ -194,14 +208,14 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {4, "second/ohm", "", 1, 0},
     {4, "statfarad", "statF", 299792458.0 * 299792458 / 1e5, 0},
     {4, "terafarad", "TF", 1e-12, 0},
-    {5, "a.u. of charge", "a.u.", 6.2415e18, 0},
+    {5, "a.u. of charge", "a.u.", 1 / kElementaryCharge, 0},  // atomic unit: the elementary charge
     {5, "abcoulomb", "aC", 0.1, 0},
     {5, "ampere-hour", "Ah", 1.0 / 3600, 0},
     {5, "coulomb", "C", 1, 0},
-    {5, "electronic charge", "e", 1 / 1.602176634e-19, 0},  // usual definition: elementary charge 1.602176634e-19 C
+    {5, "electronic charge", "e", 1 / kElementaryCharge, 0},  // usual definition: elementary charge 1.602176634e-19 C
     {5, "electrostatic ft-lbf-sec", "electrostatic", 836680, 0},
     {5, "electrostatic unit", "esu", 2997924580.0, 0},  // statcoulomb
-    {5, "franklin", "Fr", 2.99793e9, 0},
+    {5, "franklin", "Fr", 2997924580.0, 0},  // statcoulomb
     {5, "statcoulomb", "statC", 2997924580.0, 0},  // usual definition: 1 C = 2997924580 statC
     {6, "pounds per cubic foot", "lb/ft^3", 0.3048 * 0.3048 * 0.3048 / 0.45359237, 0},
     {6, "lb/bbl", "lb/bbl", 0.158987294928 / 0.45359237, 0},  // oil barrel of 42 gallons
@@ -235,7 +249,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {10, "kilogram per liter", "kg/l", 0.001, 0},
     {10, "ounce (av.) per cubic foot", "oz (av.)/ft^3", 0.3048 * 0.3048 * 0.3048 / 0.028349523125, 0},
     {10, "ounce (av.) per cubic inch", "oz (av.)/in^3", 0.0254 * 0.0254 * 0.0254 / 0.028349523125, 0},
-    {10, "pound per cubic foot ", "lb/ft^3", 0.0624278, 0},
+    {10, "pound per cubic foot ", "lb/ft^3", 0.3048 * 0.3048 * 0.3048 / 0.45359237, 0},
     {10, "pound per cubic inch ", "lb/in^3", 0.0254 * 0.0254 * 0.0254 / 0.45359237, 0},
     {10, "pound per cubic yard ", "lb/yd^3", 0.9144 * 0.9144 * 0.9144 / 0.45359237, 0},
     {10, "pound per gallon (US, liq)", "lb/gal (US,liq)", 0.003785411784 / 0.45359237, 0},
@@ -391,7 +405,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "lieue [France]", "", 443.296 / (2000 * 864), 0},  // lieue de Paris of 2000 toises
     {12, "lieue [France, metric]", "", 0.00025, 0},  // metric lieue
     {12, "lieue [France, nautical]", "", 1.0 / (3 * 1852), 0},  // nautical lieue of 3 nautical miles
-    {12, "light-year", "ly", 1.05702e-16, 0},
+    {12, "light-year", "ly", 1 / kLightYear, 0},
     {12, "ligne [France]", "", 443.296, 0},  // twelfth of the pouce
     {12, "ligne [Swiss]", "", 1 / 0.003, 0},  // Swiss Linie, a tenth of the Swiss Zoll of 3 cm
     {12, "line", "", 1 / 0.0021167, 0},
@@ -562,7 +576,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {14, "dekajoule", "", 0.1, 0},
     {14, "dekawatt hour", "", 1.0 / 36000, 0},
     {14, "dekatherm", "", 1.0 / 1054804000, 0},  // ten U.S. therms
-    {14, "electronvolt", "eV", 6.2415e18, 0},
+    {14, "electronvolt", "eV", 1 / kElementaryCharge, 0},
     {14, "erg", "erg", 1e7, 0},
     {14, "foot-pound", "ft-lb", 1 / (0.3048 * 0.45359237 * 9.80665), 0},
     {14, "foot-poundal", "ft-poundal", 1 / (0.3048 * 0.3048 * 0.45359237), 0},
@@ -602,7 +616,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {15, "erg per gram•mol", "erg/g•mol", 1e7, 0},
     {15, "kilocalorie per kilogram•mol", "kcal/kg•mol", 1 / 4.184, 0},
     {15, "calorie per gram•mol", "cal/g•mol", 1 / 4.184, 0},
-    {15, "International calorie per gram•mol", "I.T. cal/gmol", 0.23885, 0},
+    {15, "International calorie per gram•mol", "I.T. cal/gmol", 1 / 4.1868, 0},  // IT calorie
     {15, "calorie per pound•mol", "cal/lb•mol", 453.59237 / 4.184, 0},  // pound-mole of 453.59237 mol
     {16, "Btu per pound", "Btu/lb", 453.59237 / 1055.05585262, 0},
     {16, "MegaJoule per kilogram", "MJ/kg", 0.001, 0},
@@ -750,35 +764,35 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {24, "kiloCalorie per hour•Celsius•square meter", "kCal/(h•°C•m^2 )", 3600000.0 / 4184, 0},
     {24, "Calorie per second•Celsius•square centimeter", "Cal/(s•°C•cm^2 )", 1 / 41.84, 0},
     {25, "grams per square meter", "g/m^2", 1, 0},
-    {25, "pounds per square inch", "lb/in^2", 1.0 / 703200, 0},
-    {25, "pounds per square foot", "lb/ft^2", 1 / 4882.5, 0},
-    {25, "pounds per 480 square feet", "lb/480 ft^2", 1 / 10.17, 0},
-    {25, "pounds per 1000 square feet", "lb/1000 ft^2", 1 / 4.8825, 0},
-    {25, "pounds per 2100 square feet", "lb/2100 ft^2", 1 / 2.325, 0},
-    {25, "pounds per 3000 square feet", "lb/3000 ft^2", 1 / 1.627, 0},
-    {25, "pounds per 3300 square feet", "lb/3300 ft^2", 1 / 1.48, 0},
-    {25, "pounds per square yard", "lb/yd^2", 1 / 542.5, 0},
-    {25, "pounds per 100 square yard", "lb/100 yd^2", 1 / 5.425, 0},
-    {25, "pounds per base box", "lb/bb", 20.2322176 / 453.59237, 0},  // usual definition: base box of 31,360 square inches
-    {25, "ounces per square foot", "oz/ft^2", 1 / 305.2, 0},
-    {25, "ounces per square yard", "oz/yd^2", 1 / 33.91, 0},
-    {25, "grams per square inch", "g/in^2", 1.0 / 1550, 0},
-    {25, "grams per 50 square inch", "g/50 in^2", 1 / 30.99, 0},
-    {25, "grams per square foot", "g/ft^2", 1 / 10.76, 0},
-    {25, "grams per square yard", "g/yd^2", 1 / 1.196, 0},
-    {25, "Grains per 4 by 6 inch", "Grains/24 in^2", 24 * 0.0254 * 0.0254 / 0.06479891, 0},  // usual definition: 24 square inches
-    {25, "Grains per square foot", "Grains/ft^2", 1 / 0.698, 0},
+    {25, "pounds per square inch", "lb/in^2", kSquareInch / kPoundGrams, 0},
+    {25, "pounds per square foot", "lb/ft^2", kSquareFoot / kPoundGrams, 0},
+    {25, "pounds per 480 square feet", "lb/480 ft^2", 480 * kSquareFoot / kPoundGrams, 0},
+    {25, "pounds per 1000 square feet", "lb/1000 ft^2", 1000 * kSquareFoot / kPoundGrams, 0},
+    {25, "pounds per 2100 square feet", "lb/2100 ft^2", 2100 * kSquareFoot / kPoundGrams, 0},
+    {25, "pounds per 3000 square feet", "lb/3000 ft^2", 3000 * kSquareFoot / kPoundGrams, 0},
+    {25, "pounds per 3300 square feet", "lb/3300 ft^2", 3300 * kSquareFoot / kPoundGrams, 0},
+    {25, "pounds per square yard", "lb/yd^2", kSquareYard / kPoundGrams, 0},
+    {25, "pounds per 100 square yard", "lb/100 yd^2", 100 * kSquareYard / kPoundGrams, 0},
+    {25, "pounds per base box", "lb/bb", 31360 * kSquareInch / kPoundGrams, 0},  // usual definition: base box of 31,360 square inches
+    {25, "ounces per square foot", "oz/ft^2", kSquareFoot / kOunceGrams, 0},
+    {25, "ounces per square yard", "oz/yd^2", kSquareYard / kOunceGrams, 0},
+    {25, "grams per square inch", "g/in^2", kSquareInch, 0},
+    {25, "grams per 50 square inch", "g/50 in^2", 50 * kSquareInch, 0},
+    {25, "grams per square foot", "g/ft^2", kSquareFoot, 0},
+    {25, "grams per square yard", "g/yd^2", kSquareYard, 0},
+    {25, "Grains per 4 by 6 inch", "Grains/24 in^2", 24 * kSquareInch / kGrainGrams, 0},  // usual definition: 24 square inches
+    {25, "Grains per square foot", "Grains/ft^2", kSquareFoot / kGrainGrams, 0},
     {25, "milligrams per square centimeter", "mg/cm^2", 0.1, 0},
-    {25, "milligrams per square inch", "mg/in^2", 1 / 1.55, 0},
-    {25, "pounds per ream", "lb/3000 ft^2", 1 / 1.63, 0},
-    {25, "pounds per ream", "lb/3300 ft^2", 1 / 1.48, 0},
+    {25, "milligrams per square inch", "mg/in^2", 1000 * kSquareInch, 0},
+    {25, "pounds per ream", "lb/3000 ft^2", 3000 * kSquareFoot / kPoundGrams, 0},  // ream of 3000 square feet, as the symbol says
+    {25, "pounds per ream", "lb/3300 ft^2", 3300 * kSquareFoot / kPoundGrams, 0},  // ream of 3300 square feet, as the symbol says
     {26, "apostilb", "asb", kPi, 0},
     {26, "candela per square meter", "cd/m^2", 1, 0},
     {26, "candle per square centimeter", "candle/cm^2", 0.0001, 0},  // candle taken as the candela, as the base row is
     {26, "candle per square foot", "candle/ft^2", 0.3048 * 0.3048, 0},  // candle taken as the candela
     {26, "candle per square inch", "candle/in^2", 0.00064516, 0},  // candle taken as the candela
     {26, "candle per square meter", "candle/m^2", 1, 0},
-    {26, "foot-lambert", "ft-L", 0.291863, 0},
+    {26, "foot-lambert", "ft-L", kPi * 0.3048 * 0.3048, 0},  // 1/pi candela per square foot
     {26, "lambert", "L", kPi / 10000, 0},  // usual definition: 1e4 / pi cd/m2
     {26, "nit", "nit", 1, 0},
     {26, "stilb", "sb", 0.0001, 0},
@@ -796,7 +810,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {28, "praoersted", "pr", 1 / 11459.1, 0},
     {29, "line", "line", 1e8, 0},
     {29, "maxell", "Mx", 1e8, 0},
-    {29, "unit pole", "unit pole", 1 / 1.25664e-7, 0},
+    {29, "unit pole", "unit pole", 1 / (4 * kPi * 1e-8), 0},  // 4 pi 1e-8 Wb
     {29, "weber", "Wb", 1, 0},
     {30, "a.u. of magnetic flux density", "au", 4.25438e-6, 0},
     {30, "gamma", "g", 1e9, 0},

@@ -3,10 +3,11 @@
 // multiplier + offset. A unit with an exact definition (2019 SI, the international yard and pound
 // of 1959, standard gravity, the U.S. survey foot, the IT and thermochemical calories, NIST SP
 // 811) has its multiplier written as that definition reads, from the constants below, to full
-// double precision; a unit the table takes at a stated figure (a historical or regional unit)
-// is written from that figure. Units that follow a measured quantity (an older CODATA edition, a
-// density of water or air, an astronomical period) or a figure their source rounds keep the
-// definition rounded to six significant digits.
+// double precision; a unit the table takes at a stated figure (a historical or regional unit,
+// the density of water at 4 degrees C) is written from that figure. Units that follow a measured
+// quantity (an older CODATA edition, a density of air or of water at another temperature, an
+// astronomical period) or a figure their source rounds keep the definition rounded to six
+// significant digits.
 #include "catalogue/catalogue_tables.h"
 
 namespace {
@@ -26,6 +27,9 @@ constexpr double kBushelUS = 2150.42 * kInch * kInch * kInch;  // Winchester bus
 // (13595.1 kg/m^3 under standard gravity) for pressures in lengths of mercury.
 constexpr double kGravity = 9.80665;
 constexpr double kMercury = 13595.1 * kGravity;
+// The same for pressures in lengths of water at 4 degrees C: one density for every height of the
+// column, 999.972 kg/m^3, which gives the inch of water of 249.082 Pa.
+constexpr double kWater = 999.972 * kGravity;
 // Energies, in joules, and the standard atmosphere in pascals.
 constexpr double kCalorieIT = 4.1868;
 constexpr double kCalorieTh = 4.184;
@@ -373,7 +377,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {36, "barye", "", 10, 0},
     {36, "centibar", "", 0.001, 0},
     {36, "centimeter Hg", "cmHg [0 °C]", 1 / (0.01 * kMercury), 0},  // usual definition: 1333.224 Pa
-    {36, "centimeter Water [4 °C]", "cmWater", 0.0101974, 0},  // water at 4 degrees C, 999.972 kg/m3
+    {36, "centimeter Water [4 °C]", "cmWater", 1 / (0.01 * kWater), 0},
     {36, "centipascal", "", 100, 0},
     {36, "centitorr", "", 76000 / kAtmosphere, 0},
     {36, "decibar", "", 0.0001, 0},
@@ -388,9 +392,9 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {36, "femtopascal", "", 1e15, 0},
     {36, "foot of air [0 °C]", "", 0.258761, 0},  // dry air at 0 degrees C, 1.2929 kg/m3
     {36, "foot of air [15 °C]", "", 0.273104, 0},  // dry air at 15 degrees C, 1.2250 kg/m3
-    {36, "foot of head", "", 0.000334562, 0},  // foot of water at 4 degrees C
+    {36, "foot of head", "", 1 / (kFoot * kWater), 0},  // foot of water at 4 degrees C
     {36, "foot of mercury [0 °C]", "", 1 / (kFoot * kMercury), 0},  // mercury at 0 degrees C, 13595.1 kg/m3
-    {36, "foot of water [4 °C]", "", 0.000334562, 0},
+    {36, "foot of water [4 °C]", "", 1 / (kFoot * kWater), 0},
     {36, "gigabar", "", 1e-14, 0},
     {36, "gigapascal", "", 1e-9, 0},
     {36, "gram-force/square centimeter", "", 1 / (10 * kGravity), 0},
@@ -401,7 +405,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {36, "inch of mercury [0 °C] ", "in Hg", 1 / (kInch * kMercury), 0},
     {36, "inch of mercury [15.56 °C] ", "in Hg", 0.000296134, 0},  // mercury at 60 degrees F, 13556.8 kg/m3
     {36, "inch of water [0 °C] ", "in water", 0.00401528, 0},  // water at 0 degrees C, 999.8395 kg/m3
-    {36, "inch of water [4 °C]", "", 0.00401474, 0},
+    {36, "inch of water [4 °C]", "", 1 / (kInch * kWater), 0},
     {36, "inch of water [15.56 °C] ", "in water", 0.00401865, 0},  // water at 60 degrees F, 999.0 kg/m3
     {36, "kilobar", "", 1e-8, 0},
     {36, "kilogram-force/square centimeter", "", 1 / (10000 * kGravity), 0},
@@ -420,13 +424,13 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {36, "meter of air [15 °C]", "", 0.0832421, 0},
     {36, "microbar", "", 10, 0},
     {36, "micrometer of mercury [0 °C]", "", 1 / (1e-6 * kMercury), 0},
-    {36, "micrometer of water [4 °C]", "", 101.974, 0},
+    {36, "micrometer of water [4 °C]", "", 1 / (1e-6 * kWater), 0},
     {36, "micron of mercury [0 °C]", "", 1 / (1e-6 * kMercury), 0},
     {36, "micropascal", "", 1e6, 0},
     {36, "millibar", "mbar", 0.01, 0},
     {36, "millihg", "", 1 / (0.001 * kMercury), 0},
     {36, "millimeter of mercury [0 °C]", "mmHg", 1 / (0.001 * kMercury), 0},
-    {36, "millimeter of water [4 °C]", "", 0.101974, 0},
+    {36, "millimeter of water [4 °C]", "", 1 / (0.001 * kWater), 0},
     {36, "millipascal", "", 1000, 0},
     {36, "millitorr", "", 760000 / kAtmosphere, 0},
     {36, "nanobar", "", 10000, 0},
@@ -437,9 +441,9 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {36, "pound force per square foot", "lbf/ft^2", kFoot * kFoot / (kPound * kGravity), 0},
     {36, "pound force per square inch", "lbf/in^2", kInch * kInch / (kPound * kGravity), 0},
     {36, "torr", "torr", 760 / kAtmosphere, 0},  // usual definition: 101325/760 Pa
-    {36, "Water Column [centimeter]", "", 0.0101974, 0},
-    {36, "Water Column [inch]", "", 0.00401474, 0},
-    {36, "Water Column [millimeter]", "", 0.101974, 0},
+    {36, "Water Column [centimeter]", "", 1 / (0.01 * kWater), 0},  // water at 4 degrees C
+    {36, "Water Column [inch]", "", 1 / (kInch * kWater), 0},
+    {36, "Water Column [millimeter]", "", 1 / (0.001 * kWater), 0},
     {36, "yoctobar", "", 1e19, 0},
     {36, "yoctopascal", "", 1e24, 0},
     {36, "yottabar", "", 1e-29, 0},
@@ -495,7 +499,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {41, "W per square inch•Fahr. per inch", " W/(in^2 •°F/in)", kInch / 1.8, 0},
     {41, "kJ per hour•sq meter•Kelvin per meter", " kJ/(h•m^2 •°K/m)", 3.6, 0},
     {41, "J per second•sq meter•Celsius per meter", " J/(s•m^2 •°C/m)", 1, 0},
-    {41, "kCal per hour•sq meter•Celsius per meter", " kCal/(h•m^2 •°C/m)", 0.860422, 0},
+    {41, "kCal per hour•sq meter•Celsius per meter", " kCal/(h•m^2 •°C/m)", 3600 / (1000 * kCalorieTh), 0},
     {41, "Cal per second•square cm•Celsius per cm", " Cal/(s•cm^2 •°C/cm)", 1 / (100 * kCalorieTh), 0},
     {42, "Yard per degree Fahrenheit", "yard/°F", 1 / (1800 * kYard), 0},
     {42, "Foot per degree Fahrenheit", "ft/°F", 1 / (1800 * kFoot), 0},
@@ -673,7 +677,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {50, "barrel (US dry)", "barrel (US dry)", 1 / (7056 * kInch * kInch * kInch), 0},  // U.S. dry barrel of 7056 cubic inches
     {50, "barrel (US federal)", "barrel (US federal)", 1 / (31 * kGallonUS), 0},  // U.S. federal (beer) barrel of 31 gallons
     {50, "barrel (US liq)", "barrel (US liq)", 1 / (31.5 * kGallonUS), 0},  // 31.5 US gallons
-    {50, "barrel (US petroleum)", "barrel (US petroleum)", 6.28982, 0},
+    {50, "barrel (US petroleum)", "barrel (US petroleum)", 1 / (42 * kGallonUS), 0},  // petroleum barrel of 42 US gallons
     {50, "barrel (US spirits)", "barrel (US spirits)", 1 / (40 * kGallonUS), 0},  // proof-spirits barrel of 40 gallons
     {50, "barrel (UK)", "barrel (UK)", 1 / (36 * kGallonUK), 0},  // imperial barrel of 36 gallons
     {50, "barrel (UK wine)", "barrel (UK wine)", 1 / (31.5 * kGallonUS), 0},  // old English wine barrel of 31.5 wine gallons of 231 cubic inches, as the US liquid barrel

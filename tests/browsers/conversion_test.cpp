@@ -119,13 +119,121 @@ void ConversionTest::convertsLikeTheUserReadsIt_data() {
                                     << "Yard per degree Fahrenheit" << 1 << "1"
                                     << "Inch per degree Fahrenheit" << "36";
     QTest::newRow("blink in seconds") << "Time" << "blink" << 1 << "1" << "second" << "0.864";
-    // The second "pounds per ream" converts from its own multiplier, 0.675676.
+    // The second "pounds per ream" converts from its own unit, a pound per 3300 square feet;
+    // the first is a pound per 3000 square feet.
     QTest::newRow("second of two same-named units")
         << "Industrial Weight Per Area Units" << "pounds per ream" << 2 << "1"
-        << "grams per square meter" << "1.48";
+        << "grams per square meter" << "1.47952";
     QTest::newRow("first of two same-named units")
         << "Industrial Weight Per Area Units" << "pounds per ream" << 2 << "1"
-        << "pounds per ream" << "0.907975";
+        << "pounds per ream" << "0.909091";
+
+    // Rows that name one unit show one value, in whichever category the unit stands.
+    const QString charge = "Charge (Electrical)";
+    QTest::newRow("a.u. of charge is the elementary charge")
+        << charge << "a.u. of charge" << 1 << "1" << "electronic charge" << "1";
+    QTest::newRow("a.u. of charge in ampere-hours")
+        << charge << "a.u. of charge" << 1 << "1" << "ampere-hour" << "4.45049e-23";
+    QTest::newRow("coulomb in a.u. of charge")
+        << charge << "coulomb" << 1 << "1" << "a.u. of charge" << "6.24151e+18";
+    QTest::newRow("franklin is the statcoulomb")
+        << charge << "franklin" << 1 << "1" << "statcoulomb" << "1";
+    QTest::newRow("coulomb in franklins") << charge << "coulomb" << 1 << "1" << "franklin"
+                                          << "2.99792e+09";
+    QTest::newRow("joule in electronvolts") << "Energy" << "joule" << 1 << "1" << "electronvolt"
+                                            << "6.24151e+18";
+    QTest::newRow("g/cm3 in lb/ft3") << "Density" << "gram per cubic centimeter" << 1 << "1"
+                                     << "pound per cubic foot " << "62.428";
+    QTest::newRow("g/cm3 in lb/ft3, concentration")
+        << "Concentration" << "grams per cubic centimeter" << 1 << "1" << "pounds per cubic foot"
+        << "62.428";
+    QTest::newRow("light-year in meters") << "Distance" << "light-year" << 1 << "1" << "meter"
+                                          << "9.46073e+15";
+    QTest::newRow("light-year in astronomical units")
+        << "Distance" << "light-year" << 1 << "1" << "astronomical unit" << "63241.1";
+    QTest::newRow("square light year in square meters")
+        << "Area" << "square light year" << 1 << "1" << "square meter" << "8.95054e+31";
+    QTest::newRow("W/(m K) in kcal/(h m C)")
+        << "Thermal Conductivity" << "W per square meter•Kelvin per meter" << 1 << "1"
+        << "kCal per hour•sq meter•Celsius per meter" << "0.860421";
+    QTest::newRow("cal/(s cm C) in kcal/(h m C)")
+        << "Thermal Conductivity" << "Cal per second•square cm•Celsius per cm" << 1 << "1"
+        << "kCal per hour•sq meter•Celsius per meter" << "360";
+    QTest::newRow("4.1868 J/g mol in IT cal/g mol")
+        << "Enthalpy - mol basis" << "Joule per gram•mol" << 1 << "4.1868"
+        << "International calorie per gram•mol" << "1";
+    const QString pressure = "Pressure";
+    QTest::newRow("inch of water in mm of water")
+        << pressure << "inch of water [4 °C]" << 1 << "1" << "millimeter of water [4 °C]"
+        << "25.4";
+    QTest::newRow("inch of water in cm of water")
+        << pressure << "inch of water [4 °C]" << 1 << "1" << "centimeter Water [4 °C]" << "2.54";
+    QTest::newRow("foot of water in inches of water")
+        << pressure << "foot of water [4 °C]" << 1 << "1" << "inch of water [4 °C]" << "12";
+    QTest::newRow("foot of head is the foot of water")
+        << pressure << "foot of head" << 1 << "1" << "foot of water [4 °C]" << "1";
+    QTest::newRow("mm of water in um of water")
+        << pressure << "millimeter of water [4 °C]" << 1 << "1" << "micrometer of water [4 °C]"
+        << "1000";
+    QTest::newRow("water column inch in water column mm")
+        << pressure << "Water Column [inch]" << 1 << "1" << "Water Column [millimeter]" << "25.4";
+    QTest::newRow("water column inch in water column cm")
+        << pressure << "Water Column [inch]" << 1 << "1" << "Water Column [centimeter]" << "2.54";
+    QTest::newRow("water column inch is the inch of water")
+        << pressure << "Water Column [inch]" << 1 << "1" << "inch of water [4 °C]" << "1";
+    QTest::newRow("water column mm is the mm of water")
+        << pressure << "Water Column [millimeter]" << 1 << "1" << "millimeter of water [4 °C]"
+        << "1";
+    QTest::newRow("inch of water in pascals")
+        << pressure << "inch of water [4 °C]" << 1 << "1" << "pascal" << "249.082";
+
+    // Rows of exactly defined units show the definition.
+    QTest::newRow("petroleum barrel in US gallons")
+        << "Volume" << "barrel (US petroleum)" << 1 << "1" << "gallon (US liquid)" << "42";
+    QTest::newRow("cubic meter in petroleum barrels")
+        << "Volume" << "cubic meter" << 1 << "1" << "barrel (US petroleum)" << "6.28981";
+    QTest::newRow("foot-lambert in cd/m2")
+        << "Luminous Luminence" << "foot-lambert" << 1 << "1" << "candela per square meter"
+        << "3.42626";
+    QTest::newRow("cd/m2 in foot-lamberts")
+        << "Luminous Luminence" << "candela per square meter" << 1 << "1" << "foot-lambert"
+        << "0.291864";
+    QTest::newRow("foot-lambert in candles per square foot")
+        << "Luminous Luminence" << "foot-lambert" << 1 << "1" << "candle per square foot"
+        << "0.31831";
+    QTest::newRow("weber in unit poles") << "Magnetic Flux" << "weber" << 1 << "1"
+                                         << "unit pole" << "7.95775e+06";
+    QTest::newRow("unit pole in webers") << "Magnetic Flux" << "unit pole" << 1 << "1" << "weber"
+                                         << "1.25664e-07";
+
+    // Weights per area from the mass and the area their names state.
+    const QString basis = "Industrial Weight Per Area Units";
+    QTest::newRow("lb/ft2 in oz/ft2") << basis << "pounds per square foot" << 1 << "1"
+                                      << "ounces per square foot" << "16";
+    QTest::newRow("lb/ft2 in g/m2") << basis << "pounds per square foot" << 1 << "1"
+                                    << "grams per square meter" << "4882.43";
+    QTest::newRow("50 lb/3000 ft2 in g/m2") << basis << "pounds per 3000 square feet" << 1 << "50"
+                                            << "grams per square meter" << "81.3738";
+    QTest::newRow("g/ft2 in g/m2") << basis << "grams per square foot" << 1 << "1"
+                                   << "grams per square meter" << "10.7639";
+    QTest::newRow("grain/ft2 in g/m2") << basis << "Grains per square foot" << 1 << "1"
+                                       << "grams per square meter" << "0.69749";
+    QTest::newRow("lb/yd2 in lb/ft2") << basis << "pounds per square yard" << 1 << "1"
+                                      << "pounds per square foot" << "0.111111";
+    QTest::newRow("lb/1000 ft2 in lb/ft2") << basis << "pounds per 1000 square feet" << 1 << "1000"
+                                           << "pounds per square foot" << "1";
+    QTest::newRow("g/in2 in g/50 in2") << basis << "grams per square inch" << 1 << "1"
+                                       << "grams per 50 square inch" << "50";
+    QTest::newRow("mg/in2 in g/in2") << basis << "milligrams per square inch" << 1 << "1000"
+                                     << "grams per square inch" << "1";
+    QTest::newRow("g/yd2 in g/ft2") << basis << "grams per square yard" << 1 << "9"
+                                    << "grams per square foot" << "1";
+    QTest::newRow("oz/yd2 in g/m2") << basis << "ounces per square yard" << 1 << "1"
+                                    << "grams per square meter" << "33.9057";
+    QTest::newRow("first ream is the pound per 3000 ft2")
+        << basis << "pounds per ream" << 1 << "1" << "pounds per 3000 square feet" << "1";
+    QTest::newRow("second ream is the pound per 3300 ft2")
+        << basis << "pounds per ream" << 2 << "1" << "pounds per 3300 square feet" << "1";
 }
 
 void ConversionTest::convertsLikeTheUserReadsIt() {

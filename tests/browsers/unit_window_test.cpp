@@ -209,9 +209,11 @@ void UnitWindowTest::sameNamedUnitsConvertFromTheirOwnRow() {
     QVERIFY(Choose(w.UnitPopup(), "pounds per ream", 2));   // the second of the two
     QCOMPARE(w.UnitPopup().ListIndex(), Integer(list.ListCount() - 1));
     STEP(Type(w.EntryEdit(), "1"));
-    QCOMPARE(list.Cell(RowOf(list, "grams per square meter"), 0), std::string("1.48"));
+    // A pound per 3300 square feet, and in the first row of that name, per 3000 square feet.
+    QCOMPARE(list.Cell(RowOf(list, "grams per square meter"), 0), std::string("1.47952"));
+    QCOMPARE(list.Cell(RowOf(list, "pounds per 3300 square feet"), 0), std::string("1"));
     QCOMPARE(list.Cell(list.ListCount() - 1, 0), std::string("1"));
-    QCOMPARE(list.Cell(list.ListCount() - 2, 0), std::string("0.907975"));
+    QCOMPARE(list.Cell(list.ListCount() - 2, 0), std::string("0.909091"));
 }
 
 void UnitWindowTest::zeroMultiplierAndOverflowShowWhatStrWrites() {

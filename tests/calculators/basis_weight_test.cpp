@@ -28,10 +28,10 @@ std::unique_ptr<Catalogue> SmallCatalogue() {
     add(12, "micrometer", 1000000);
     add(12, "mil", 39370.1);
     add(3, "mil", 1000);
-    add(25, "pounds per 3000 square feet", 0.614628);
+    add(25, "pounds per 3000 square feet", 3000 * 0.3048 * 0.3048 / 453.59237);
     add(7, "pounds per ream", 99);
-    add(25, "pounds per ream", 0.613497);
-    add(25, "pounds per ream", 0.675676);
+    add(25, "pounds per ream", 3000 * 0.3048 * 0.3048 / 453.59237);
+    add(25, "pounds per ream", 3300 * 0.3048 * 0.3048 / 453.59237);
     add(12, "meter", 1);
     return c;
 }
@@ -91,11 +91,14 @@ void BasisWeightTest::calculate_data() {
                                                << Field::Thickness << "0";
     QTest::newRow("Undefined read back as 0") << "80" << "Undefined" << "" << 1.0 << 1e6
                                               << Field::Density << "Undefined";
-    QTest::newRow("20 lb/3000 ft2 in um") << "20" << "" << "1" << 0.613497 << 1e6
-                                          << Field::Thickness << "32.6";
-    QTest::newRow("20 lb/3300 ft2 in um") << "20" << "" << "1" << 0.675676 << 1e6
-                                          << Field::Thickness << "29.6";
-    QTest::newRow("weight in lb/3300 ft2") << "" << "29.6" << "1" << 0.675676 << 1e6
+    // A pound per 3000 or 3300 square feet, in units per g/m^2.
+    const double lb3000 = 3000 * 0.3048 * 0.3048 / 453.59237;
+    const double lb3300 = 3300 * 0.3048 * 0.3048 / 453.59237;
+    QTest::newRow("20 lb/3000 ft2 in um") << "20" << "" << "1" << lb3000 << 1e6
+                                          << Field::Thickness << "32.5495";
+    QTest::newRow("20 lb/3300 ft2 in um") << "20" << "" << "1" << lb3300 << 1e6
+                                          << Field::Thickness << "29.5905";
+    QTest::newRow("weight in lb/3300 ft2") << "" << "29.5905" << "1" << lb3300 << 1e6
                                            << Field::Weight << "20";
     QTest::newRow("inches") << "80" << "" << "0.8" << 1.0 << 39.3701 << Field::Thickness
                             << "0.00393701";
@@ -144,9 +147,10 @@ void BasisWeightTest::recordsByRow() {
 void BasisWeightTest::eachReamRowItsOwnMultiplier_data() {
     QTest::addColumn<qint64>("row");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("lb/3000 ft^2") << qint64(2) << "32.6";
-    QTest::newRow("lb/3300 ft^2") << qint64(3) << "29.6";
-    QTest::newRow("pounds per 3000 square feet") << qint64(1) << "32.54";
+    QTest::newRow("lb/3000 ft^2") << qint64(2) << "32.5495";
+    QTest::newRow("lb/3300 ft^2") << qint64(3) << "29.5905";
+    QTest::newRow("pounds per 3000 square feet") << qint64(1) << "32.5495";
+    QTest::newRow("grams per square meter") << qint64(0) << "20";
 }
 
 void BasisWeightTest::eachReamRowItsOwnMultiplier() {
@@ -175,12 +179,19 @@ void BasisWeightTest::onTheFullCatalogue_data() {
     QTest::newRow("on opening") << qint64(0) << "centimeter" << "2" << "1" << "0.0002";
     QTest::newRow("80 g/m2 in um") << qint64(0) << "micrometer" << "80" << "0.8" << "100";
     QTest::newRow("in mm") << qint64(0) << "millimeter" << "80" << "0.8" << "0.1";
-    QTest::newRow("lb/3000 ft^2") << qint64(21) << "micrometer" << "20" << "1" << "32.6";
-    QTest::newRow("lb/3300 ft^2") << qint64(22) << "micrometer" << "20" << "1" << "29.6";
+    // The rows follow the mass and the area they name: each ream row is the row of its area.
+    QTest::newRow("lb/3000 ft^2") << qint64(21) << "micrometer" << "20" << "1" << "32.5495";
+    QTest::newRow("pounds per 3000 square feet") << qint64(6) << "micrometer" << "20" << "1"
+                                                  << "32.5495";
+    QTest::newRow("lb/3300 ft^2") << qint64(22) << "micrometer" << "20" << "1" << "29.5905";
     QTest::newRow("pounds per 3300 square feet") << qint64(7) << "micrometer" << "20" << "1"
-                                                  << "29.6";
+                                                  << "29.5905";
+    QTest::newRow("pounds per square foot") << qint64(2) << "millimeter" << "1" << "1"
+                                            << "4.88243";
     QTest::newRow("ounces per square yard") << qint64(12) << "inch" << "3" << "1"
-                                            << "0.00400512";
+                                            << "0.00400462";
+    QTest::newRow("grams per square foot") << qint64(15) << "micrometer" << "1" << "1"
+                                           << "10.7639";
 }
 
 void BasisWeightTest::onTheFullCatalogue() {

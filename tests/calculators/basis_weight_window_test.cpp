@@ -22,6 +22,8 @@ private slots:
     void theEmptyFieldIsCalculated();
     void eachReamRowItsOwnMultiplier_data();
     void eachReamRowItsOwnMultiplier();
+    void weightUnitsAreTheMassOverTheAreaTheyName_data();
+    void weightUnitsAreTheMassOverTheAreaTheyName();
     void typingAndChoosingCalculateNothing();
     void reopenedWindowStartsAfresh();
 
@@ -116,8 +118,8 @@ void BasisWeightWindowTest::theEmptyFieldIsCalculated() {
 void BasisWeightWindowTest::eachReamRowItsOwnMultiplier_data() {
     QTest::addColumn<int>("further");
     QTest::addColumn<QString>("thickness");
-    QTest::newRow("lb/3000 ft^2") << 0 << "32.6";
-    QTest::newRow("lb/3300 ft^2") << 1 << "29.6";
+    QTest::newRow("lb/3000 ft^2") << 0 << "32.5495";
+    QTest::newRow("lb/3300 ft^2") << 1 << "29.5905";
 }
 
 void BasisWeightWindowTest::eachReamRowItsOwnMultiplier() {
@@ -130,13 +132,42 @@ void BasisWeightWindowTest::eachReamRowItsOwnMultiplier() {
     QTEST(Text(W(), "EditThickness"), "thickness");
 }
 
+// One of a weight unit, at density 1 g/cm^3, is as many micrometres thick as it is grams per
+// square metre: the mass the unit names over the area it names.
+void BasisWeightWindowTest::weightUnitsAreTheMassOverTheAreaTheyName_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("further");
+    QTest::addColumn<QString>("thickness");
+    QTest::newRow("pound per square foot") << "pounds per square foot" << 0 << "4882.43";
+    QTest::newRow("ounce per square foot") << "ounces per square foot" << 0 << "305.152";
+    QTest::newRow("pound per square inch") << "pounds per square inch" << 0 << "703070";
+    QTest::newRow("gram per square foot") << "grams per square foot" << 0 << "10.7639";
+    QTest::newRow("grain per square foot") << "Grains per square foot" << 0 << "0.69749";
+    QTest::newRow("pound per 3000 square feet") << "pounds per 3000 square feet" << 0
+                                                << "1.62748";
+    QTest::newRow("first pound per ream") << "pounds per ream" << 0 << "1.62748";
+    QTest::newRow("pound per 3300 square feet") << "pounds per 3300 square feet" << 0
+                                                << "1.47952";
+    QTest::newRow("second pound per ream") << "pounds per ream" << 1 << "1.47952";
+}
+
+void BasisWeightWindowTest::weightUnitsAreTheMassOverTheAreaTheyName() {
+    QFETCH(QString, unit);
+    QFETCH(int, further);
+    STEP(Choose(W(), "BasisPopup", unit, further));
+    STEP(Choose(W(), "ThicknessPopup", "micrometer"));
+    STEP(Fill("1", "", "1"));
+    Click(W(), "PushButton1");
+    QTEST(Text(W(), "EditThickness"), "thickness");
+}
+
 void BasisWeightWindowTest::typingAndChoosingCalculateNothing() {
     STEP(Type(W(), "EditWeight", "80"));
     STEP(Choose(W(), "ThicknessPopup", "millimeter"));
     STEP(Choose(W(), "BasisPopup", "ounces per square yard"));
     QCOMPARE(Fields(), QStringList({"80", "0.0002", "1"}));
     Click(W(), "PushButton1");
-    QCOMPARE(Fields(), QStringList({"80", "2.7128", "1"}));
+    QCOMPARE(Fields(), QStringList({"80", "2.71246", "1"}));
 }
 
 void BasisWeightWindowTest::reopenedWindowStartsAfresh() {

@@ -240,8 +240,8 @@ private slots:
         QTest::newRow("meter") << 392 << 12 << "meter" << "m" << 1.0;
         QTest::newRow("microinch") << 395 << 12 << "microinch" << "µin" << 3.93701e7;
         QTest::newRow("basis weight base") << 734 << 25 << "grams per square meter" << "g/m^2" << 1.0;
-        QTest::newRow("ream 3000") << 755 << 25 << "pounds per ream" << "lb/3000 ft^2" << 0.613497;
-        QTest::newRow("ream 3300") << 756 << 25 << "pounds per ream" << "lb/3300 ft^2" << 0.675676;
+        QTest::newRow("ream 3000") << 755 << 25 << "pounds per ream" << "lb/3000 ft^2" << 0.614448;
+        QTest::newRow("ream 3300") << 756 << 25 << "pounds per ream" << "lb/3300 ft^2" << 0.675893;
         QTest::newRow("tesla") << 786 << 30 << "tesla" << "T" << 1.0;
         QTest::newRow("first mass row") << 787 << 31 << "arratel, artel [Arab]" << "" << 1.0 / 0.459;
         QTest::newRow("last row") << 1649 << 59 << "pound/million gallon (US)" << "" << 8345.404373932184;
@@ -368,7 +368,7 @@ private slots:
         // Definition choices that stay.
         QTest::newRow("calendar year of 365 days") << 44 << "year (calendar)" << 1 / (365 * 86400.0);
         QTest::newRow("kilobyte per second steps by 1024") << 55 << "kilobyte per second" << 1 / 1024.0;
-        QTest::newRow("ream keeps its trade factor") << 25 << "pounds per ream" << 0.675676;
+        QTest::newRow("second ream of 3300 square feet") << 25 << "pounds per ream" << 0.675893;
     }
     void mendedMultipliers() {
         QFETCH(int, type);

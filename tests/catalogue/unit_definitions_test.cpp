@@ -76,6 +76,11 @@ constexpr double kGallonUS = 231 * kInch * kInch * kInch;   // m^3
 constexpr double kBtuIT = 1055.05585262;               // J, International Table Btu
 constexpr double kCalTh = 4.184;                       // J, thermochemical calorie
 constexpr double kPi = std::numbers::pi;
+constexpr double kElementaryCharge = 1.602176634e-19;  // C, the SI of 2019
+constexpr double kLightYear = 9460730472580800;        // m, c times the Julian year (IAU)
+constexpr double kGrain = kPound / 7000;               // kg
+// A column of water at 4 degrees C under standard gravity, per metre of height: 999.972 kg/m3.
+constexpr double kWaterColumn = 999.972 * kGravity;    // Pa/m
 
 }  // namespace
 
@@ -108,6 +113,10 @@ void UnitDefinitionsTest::exactRelations_data() {
     QTest::newRow("1 furlong = 220 yd") << 12 << "1" << "furlong" << "yard" << 220.0;
     QTest::newRow("1 mil = 0.001 in") << 12 << "1000" << "mil" << "inch" << 1.0;
     QTest::newRow("10 angstrom = 1 nm") << 12 << "10" << "angstrom" << "nanometer" << 1.0;
+    QTest::newRow("1 ly = 9460730472580800 m") << 12 << "1" << "light-year" << "meter"
+                                               << kLightYear;
+    QTest::newRow("1 square ly in m2") << 3 << "1" << "square light year" << "square meter"
+                                       << kLightYear * kLightYear;
     QTest::newRow("1 au = 149597870700 m") << 12 << "1" << "astronomical unit" << "meter"
                                            << 149597870700.0;
     QTest::newRow("1 lb = 0.45359237 kg") << 31 << "1" << "pound" << "kilogram" << kPound;
@@ -128,6 +137,10 @@ void UnitDefinitionsTest::exactRelations_data() {
     QTest::newRow("1 L = 1 dm3") << 50 << "1" << "liter" << "cubic decimeter" << 1.0;
     QTest::newRow("1 ft3 = 1728 in3") << 50 << "1" << "cubic foot" << "cubic inch" << 1728.0;
     QTest::newRow("1 m3 = 1000 L") << 50 << "1" << "cubic meter" << "liter" << 1000.0;
+    QTest::newRow("1 oil barrel = 42 US gal") << 50 << "1" << "barrel (US petroleum)"
+                                              << "gallon (US liquid)" << 42.0;
+    QTest::newRow("1 oil barrel in m3") << 50 << "1" << "barrel (US petroleum)" << "cubic meter"
+                                        << 42 * kGallonUS;
 
     // Pressure, energy, power.
     QTest::newRow("1 atm = 101325 Pa") << 36 << "1" << "atmosphere (standard)" << "pascal"
@@ -136,14 +149,35 @@ void UnitDefinitionsTest::exactRelations_data() {
     QTest::newRow("1 bar = 100 kPa") << 36 << "1" << "bar" << "kilopascal" << 100.0;
     QTest::newRow("1 at = 98066.5 Pa") << 36 << "1" << "atmosphere (metric)" << "pascal"
                                        << 98066.5;
+    // The column of water at 4 degrees C: one density for every height.
+    QTest::newRow("1 inH2O in Pa") << 36 << "1" << "inch of water [4 °C]" << "pascal"
+                                   << kInch * kWaterColumn;
+    QTest::newRow("1 inH2O = 25.4 mmH2O") << 36 << "1" << "inch of water [4 °C]"
+                                          << "millimeter of water [4 °C]" << 25.4;
+    QTest::newRow("1 inH2O = 2.54 cmH2O") << 36 << "1" << "inch of water [4 °C]"
+                                          << "centimeter Water [4 °C]" << 2.54;
+    QTest::newRow("1 ftH2O = 12 inH2O") << 36 << "1" << "foot of water [4 °C]"
+                                        << "inch of water [4 °C]" << 12.0;
+    QTest::newRow("1 foot of head = 1 ftH2O") << 36 << "1" << "foot of head"
+                                              << "foot of water [4 °C]" << 1.0;
+    QTest::newRow("1 mmH2O = 1000 umH2O") << 36 << "1" << "millimeter of water [4 °C]"
+                                          << "micrometer of water [4 °C]" << 1000.0;
+    QTest::newRow("1 WC inch = 1 inH2O") << 36 << "1" << "Water Column [inch]"
+                                         << "inch of water [4 °C]" << 1.0;
+    QTest::newRow("1 WC cm = 1 cmH2O") << 36 << "1" << "Water Column [centimeter]"
+                                       << "centimeter Water [4 °C]" << 1.0;
+    QTest::newRow("1 WC mm = 1 mmH2O") << 36 << "1" << "Water Column [millimeter]"
+                                       << "millimeter of water [4 °C]" << 1.0;
+    QTest::newRow("1 WC inch = 25.4 WC mm") << 36 << "1" << "Water Column [inch]"
+                                            << "Water Column [millimeter]" << 25.4;
     QTest::newRow("1 psi in Pa") << 36 << "1" << "pound force per square inch" << "pascal"
                                  << kPoundForce / (kInch * kInch);
     QTest::newRow("1 cal = 4.184 J") << 14 << "1" << "calorie" << "joule" << kCalTh;
     QTest::newRow("1 kWh = 3.6 MJ") << 14 << "1" << "kilowatt-hour" << "joule" << 3.6e6;
     QTest::newRow("1 Wh = 3600 J") << 14 << "1" << "watt-hour" << "joule" << 3600.0;
     QTest::newRow("1 erg = 1e-7 J") << 14 << "1e7" << "erg" << "joule" << 1.0;
-    // The table keeps the electronvolt of the elementary charge to six digits.
-    QTest::newRow("1 eV in J") << 14 << "1" << "electronvolt" << "joule" << 1.60218e-19;
+    QTest::newRow("1 eV = 1.602176634e-19 J") << 14 << "1" << "electronvolt" << "joule"
+                                              << kElementaryCharge;
     QTest::newRow("1 Btu in J") << 14 << "1" << "British thermal unit" << "joule" << kBtuIT;
     QTest::newRow("1 ft lbf in J") << 14 << "1" << "foot-pound" << "joule" << kFoot * kPoundForce;
     QTest::newRow("1 hp = 550 ft lbf/s") << 35 << "1" << "horsepower [British]"
@@ -189,6 +223,13 @@ void UnitDefinitionsTest::exactRelations_data() {
     QTest::newRow("1 uF = 1e6 pF") << 4 << "1" << "microfarad" << "picofarad" << 1e6;
     QTest::newRow("1 F = 1 C/V") << 4 << "1" << "farad (SI)" << "coulomb per volt" << 1.0;
     QTest::newRow("1 Ah = 3600 C") << 5 << "1" << "ampere-hour" << "coulomb" << 3600.0;
+    QTest::newRow("1 a.u. of charge = e") << 5 << "1" << "a.u. of charge" << "coulomb"
+                                          << kElementaryCharge;
+    QTest::newRow("1 a.u. of charge = 1 electronic charge") << 5 << "1" << "a.u. of charge"
+                                                            << "electronic charge" << 1.0;
+    QTest::newRow("1 Fr = 1 statC") << 5 << "1" << "franklin" << "statcoulomb" << 1.0;
+    QTest::newRow("1 C = 2997924580 Fr") << 5 << "1" << "coulomb" << "franklin"
+                                         << 2997924580.0;
     QTest::newRow("1 abC = 10 C") << 5 << "1" << "abcoulomb" << "coulomb" << 10.0;
     QTest::newRow("1 g/L = 1 kg/m3") << 6 << "1" << "grams per liter" << "kg per cubic meter"
                                      << 1.0;
@@ -200,9 +241,9 @@ void UnitDefinitionsTest::exactRelations_data() {
                                            << 1000.0;
     QTest::newRow("1 g/cm3 = 1000 kg/m3") << 10 << "1" << "gram per cubic centimeter"
                                           << "kilogram per cubic meter" << 1000.0;
-    // This row keeps the pound per cubic foot as 16.0185 kg/m3; category 6 has it exact.
     QTest::newRow("1 lb/ft3 in kg/m3") << 10 << "1" << "pound per cubic foot "
-                                       << "kilogram per cubic meter" << 16.0185;
+                                       << "kilogram per cubic meter"
+                                       << kPound / (kFoot * kFoot * kFoot);
     QTest::newRow("1 lb/ft3 in kg/m3, category 6") << 6 << "1" << "pounds per cubic foot"
                                                    << "kg per cubic meter"
                                                    << kPound / (kFoot * kFoot * kFoot);
@@ -214,6 +255,9 @@ void UnitDefinitionsTest::exactRelations_data() {
     QTest::newRow("1 abmho = 1e9 S") << 13 << "1" << "abmho" << "siemens" << 1e9;
     QTest::newRow("1 cal/g mol = 4.184 J/g mol") << 15 << "1" << "calorie per gram•mol"
                                                  << "Joule per gram•mol" << kCalTh;
+    QTest::newRow("1 IT cal/g mol = 4.1868 J/g mol") << 15 << "1"
+                                                     << "International calorie per gram•mol"
+                                                     << "Joule per gram•mol" << 4.1868;
     QTest::newRow("1 kJ/kg mol = 1 J/g mol") << 15 << "1" << "kiloJoule per kilogram•mol"
                                              << "Joule per gram•mol" << 1.0;
     QTest::newRow("1 cal/g = 4.184 J/g") << 16 << "1" << "calorie per gram" << "Joule per gram"
@@ -252,20 +296,66 @@ void UnitDefinitionsTest::exactRelations_data() {
                                              << "Watt per Kelvin•square meter" << 1000.0;
     QTest::newRow("1 W/C cm2 = 10000 W/K m2") << 24 << "1" << "Watt per Celsius•square centimeter"
                                               << "Watt per Kelvin•square meter" << 10000.0;
-    // The pound rows of this category keep the trade values the table was given (453.6 g to the
-    // pound and rounder), so the relations stay with the metric rows.
-    QTest::newRow("1 g/in2 in g/m2, the trade factor") << 25 << "1" << "grams per square inch"
-                                                       << "grams per square meter" << 1550.0;
+    // Weights per area: the mass and the area that the name states.
+    QTest::newRow("1 g/in2 in g/m2") << 25 << "1" << "grams per square inch"
+                                     << "grams per square meter" << 1 / (kInch * kInch);
+    QTest::newRow("1 g/50 in2 in g/m2") << 25 << "1" << "grams per 50 square inch"
+                                        << "grams per square meter" << 1 / (50 * kInch * kInch);
+    QTest::newRow("1 g/ft2 in g/m2") << 25 << "1" << "grams per square foot"
+                                     << "grams per square meter" << 1 / (kFoot * kFoot);
+    QTest::newRow("1 g/yd2 in g/m2") << 25 << "1" << "grams per square yard"
+                                     << "grams per square meter" << 1 / (9 * kFoot * kFoot);
+    QTest::newRow("1 mg/in2 in g/m2") << 25 << "1" << "milligrams per square inch"
+                                      << "grams per square meter" << 1e-3 / (kInch * kInch);
+    QTest::newRow("1 lb/in2 in g/m2") << 25 << "1" << "pounds per square inch"
+                                      << "grams per square meter" << 1000 * kPound / (kInch * kInch);
+    QTest::newRow("1 lb/ft2 in g/m2") << 25 << "1" << "pounds per square foot"
+                                      << "grams per square meter" << 1000 * kPound / (kFoot * kFoot);
+    QTest::newRow("1 lb/ft2 = 16 oz/ft2") << 25 << "1" << "pounds per square foot"
+                                          << "ounces per square foot" << 16.0;
+    QTest::newRow("1 lb/yd2 = 16 oz/yd2") << 25 << "1" << "pounds per square yard"
+                                          << "ounces per square yard" << 16.0;
+    QTest::newRow("1 lb/ft2 = 9 lb/yd2") << 25 << "1" << "pounds per square foot"
+                                         << "pounds per square yard" << 9.0;
+    QTest::newRow("1 lb/ft2 = 480 lb/480 ft2") << 25 << "1" << "pounds per square foot"
+                                               << "pounds per 480 square feet" << 480.0;
+    QTest::newRow("1 lb/ft2 = 1000 lb/1000 ft2") << 25 << "1" << "pounds per square foot"
+                                                 << "pounds per 1000 square feet" << 1000.0;
+    QTest::newRow("1 lb/ft2 = 2100 lb/2100 ft2") << 25 << "1" << "pounds per square foot"
+                                                 << "pounds per 2100 square feet" << 2100.0;
+    QTest::newRow("1 lb/ft2 = 3000 lb/3000 ft2") << 25 << "1" << "pounds per square foot"
+                                                 << "pounds per 3000 square feet" << 3000.0;
+    QTest::newRow("1 lb/ft2 = 3300 lb/3300 ft2") << 25 << "1" << "pounds per square foot"
+                                                 << "pounds per 3300 square feet" << 3300.0;
+    QTest::newRow("1 lb/yd2 = 100 lb/100 yd2") << 25 << "1" << "pounds per square yard"
+                                               << "pounds per 100 square yard" << 100.0;
+    QTest::newRow("1 lb/in2 = 31360 lb/base box") << 25 << "1" << "pounds per square inch"
+                                                  << "pounds per base box" << 31360.0;
+    QTest::newRow("1 grain/ft2 in g/m2") << 25 << "1" << "Grains per square foot"
+                                         << "grams per square meter"
+                                         << 1000 * kGrain / (kFoot * kFoot);
+    QTest::newRow("1 grain/24 in2 in g/m2") << 25 << "1" << "Grains per 4 by 6 inch"
+                                            << "grams per square meter"
+                                            << 1000 * kGrain / (24 * kInch * kInch);
+    QTest::newRow("1 lb/3000 ft2 = 1 lb/ream") << 25 << "1" << "pounds per 3000 square feet"
+                                               << "pounds per ream" << 1.0;
     QTest::newRow("1 mg/cm2 = 10 g/m2") << 25 << "1" << "milligrams per square centimeter"
                                         << "grams per square meter" << 10.0;
     QTest::newRow("1 nit = 1 cd/m2") << 26 << "1" << "nit" << "candela per square meter" << 1.0;
     QTest::newRow("1 sb = 10000 cd/m2") << 26 << "1" << "stilb" << "candela per square meter"
                                         << 10000.0;
+    QTest::newRow("1 fL = 1/pi cd/ft2") << 26 << "1" << "foot-lambert" << "candle per square foot"
+                                        << 1 / kPi;
+    QTest::newRow("1 fL in cd/m2") << 26 << "1" << "foot-lambert" << "candela per square meter"
+                                   << 1 / (kPi * kFoot * kFoot);
     QTest::newRow("1 new candle = 1 cd") << 27 << "1" << "candle (new unit)" << "candela" << 1.0;
     QTest::newRow("1 Oe = 1000/4pi A/m") << 28 << "1" << "oersted" << "ampere per meter"
                                          << 1000 / (4 * kPi);
     QTest::newRow("1 Wb = 1e8 Mx") << 29 << "1" << "weber" << "maxell" << 1e8;
     QTest::newRow("1 line = 1 Mx") << 29 << "1" << "line" << "maxell" << 1.0;
+    QTest::newRow("1 unit pole = 4 pi 1e-8 Wb") << 29 << "1" << "unit pole" << "weber"
+                                                << 4 * kPi * 1e-8;
+    QTest::newRow("1 unit pole = 4 pi Mx") << 29 << "1" << "unit pole" << "maxell" << 4 * kPi;
     QTest::newRow("1 T = 10000 G") << 30 << "1" << "tesla" << "gauss" << 10000.0;
     QTest::newRow("1 G = 1e5 gamma") << 30 << "1" << "gauss" << "gamma" << 1e5;
     QTest::newRow("1 kg/s = 3600 kg/h") << 32 << "1" << "kilogram/second" << "kilogram/hour"
@@ -292,6 +382,13 @@ void UnitDefinitionsTest::exactRelations_data() {
                                        << "MilliNewton per meter" << 1000.0;
     QTest::newRow("1 dyn/cm = 1 mN/m") << 39 << "1" << "Dyne per centimeter"
                                        << "MilliNewton per meter" << 1.0;
+    QTest::newRow("1 kcal/(h m C/m) in W/m K") << 41 << "1"
+                                               << "kCal per hour•sq meter•Celsius per meter"
+                                               << "W per square meter•Kelvin per meter"
+                                               << 1000 * kCalTh / 3600;
+    QTest::newRow("1 cal/(s cm C/cm) = 360 kcal/(h m C/m)")
+        << 41 << "1" << "Cal per second•square cm•Celsius per cm"
+        << "kCal per hour•sq meter•Celsius per meter" << 360.0;
     QTest::newRow("1 kW/m K = 1000 W/m K") << 41 << "1" << "kW per square meter•Kelvin per meter"
                                            << "W per square meter•Kelvin per meter" << 1000.0;
     QTest::newRow("1 Btu/h ft F in W/m K") << 41 << "1" << "Btu per hour•square foot•Fahr. per foot"

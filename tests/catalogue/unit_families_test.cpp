@@ -364,35 +364,13 @@ struct Listed {
 
 constexpr double kUnchecked = std::numeric_limits<double>::quiet_NaN();
 
-// The basis-weight rows keep rounded trade factors (grams per square metre to one of the unit)
-// that no chart found gives; the international pound, foot and inch give others.
-constexpr std::string_view kTrade =
-    "a rounded trade factor in g/m2 that only the table gives; no chart with it was found";
-
 const std::vector<Listed>& ListedRows() {
     static const std::vector<Listed> rows = {
-        {25, "pounds per square inch", "lb/in^2", kUnchecked, kTrade},
-        {25, "pounds per square foot", "lb/ft^2", kUnchecked, kTrade},
-        {25, "pounds per 480 square feet", "lb/480 ft^2", kUnchecked, kTrade},
-        {25, "pounds per 1000 square feet", "lb/1000 ft^2", kUnchecked, kTrade},
-        {25, "pounds per 2100 square feet", "lb/2100 ft^2", kUnchecked, kTrade},
-        {25, "pounds per 3000 square feet", "lb/3000 ft^2", kUnchecked, kTrade},
-        {25, "pounds per 3300 square feet", "lb/3300 ft^2", kUnchecked, kTrade},
-        {25, "pounds per square yard", "lb/yd^2", kUnchecked, kTrade},
-        {25, "pounds per 100 square yard", "lb/100 yd^2", kUnchecked, kTrade},
-        {25, "ounces per square foot", "oz/ft^2", kUnchecked, kTrade},
-        {25, "ounces per square yard", "oz/yd^2", kUnchecked, kTrade},
-        {25, "grams per square inch", "g/in^2", kUnchecked, kTrade},
-        {25, "grams per 50 square inch", "g/50 in^2", kUnchecked, kTrade},
-        {25, "grams per square foot", "g/ft^2", kUnchecked, kTrade},
-        {25, "grams per square yard", "g/yd^2", kUnchecked, kTrade},
-        {25, "Grains per square foot", "Grains/ft^2", kUnchecked, kTrade},
-        {25, "milligrams per square inch", "mg/in^2", kUnchecked, kTrade},
-        {25, "pounds per ream", "lb/3000 ft^2", kUnchecked, kTrade},
-        {25, "pounds per ream", "lb/3300 ft^2", kUnchecked, kTrade},
-        {10, "pound per cubic foot ", "lb/ft^3", 1 / 16.0185,
-         "the reciprocal of 16.0185 kg/m3, the pound per cubic foot to six digits; the pound and "
-         "foot give 0.0624280"},
+        // The two rows named "pounds per ream" say which ream only in their symbols.
+        {25, "pounds per ream", "lb/3000 ft^2", 3000 * kFoot * kFoot / (1000 * kPound),
+         "a pound per ream of 3000 square feet, as its symbol says"},
+        {25, "pounds per ream", "lb/3300 ft^2", 3300 * kFoot * kFoot / (1000 * kPound),
+         "a pound per ream of 3300 square feet, as its symbol says"},
         {59, "grain/gallon (UK)", "", 2.2046226 * 7000 * kGallonUK,
          "the grain of a pound of 1/2.2046226 kg, the pounds per kilogram to eight digits; the "
          "1959 pound gives 70.15688998"},
@@ -576,7 +554,9 @@ void UnitFamiliesTest::familiesAgree() {
                              "pounds per base box", "sq in/day", "pound/gallon (UK)",
                              "millimeter/100 microsecond", "Btu per second•foot squared",
                              "W per square meter•Kelvin per cm", "kilogram/meter hour",
-                             "erg/hour", "Dyne per centimeter", "megamole/day"})
+                             "erg/hour", "Dyne per centimeter", "megamole/day",
+                             "pounds per 3300 square feet", "ounces per square yard",
+                             "Grains per square foot", "pound per cubic foot "})
         QVERIFY2(guarded.contains(unit), unit);
 }
 
