@@ -369,7 +369,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "hat [Cambodia]", "", 2, 0},  // Cambodian hat of 50 cm
     {12, "hectometer", "", 0.01, 0},
     {12, "heer", "", 1 / 548.64, 0},
-    {12, "hubble", "", 1.05702e-25, 0},  // one billion light years
+    {12, "hubble", "", 1 / (1e9 * kLightYear), 0},  // one billion light years
     {12, "hvat [Croatia]", "", 1 / 1.8965, 0},  // Croatian hvat (Austrian klafter)
     {12, "inch", "in", 1 / 0.0254, 0},
     {12, "iron", "", 48 / 0.0254, 0},  // shoe-leather iron of 1/48 inch

@@ -151,6 +151,8 @@ void ConversionTest::convertsLikeTheUserReadsIt_data() {
                                           << "9.46073e+15";
     QTest::newRow("light-year in astronomical units")
         << "Distance" << "light-year" << 1 << "1" << "astronomical unit" << "63241.1";
+    QTest::newRow("hubble in light-years")
+        << "Distance" << "hubble" << 1 << "1" << "light-year" << "1e+09";
     QTest::newRow("square light year in square meters")
         << "Area" << "square light year" << 1 << "1" << "square meter" << "8.95054e+31";
     QTest::newRow("W/(m K) in kcal/(h m C)")
