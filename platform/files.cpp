@@ -356,7 +356,12 @@ int Walk(const fs::path& target, AtTheEnd end, Missing missing, Place& place) {
             current = current.parent_path();
             continue;
         }
-        Descriptor entry(openat(folder.Get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        // Opened as a folder first, as the kernel's own walk opens the folders on its way, so
+        // that one the automounter serves (a home folder on autofs) is mounted; what is no
+        // folder is then taken as itself, a link among them.
+        Descriptor entry(openat(folder.Get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!entry && errno == ENOTDIR)
+            entry = Descriptor(openat(folder.Get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!entry) {
             if (errno != ENOENT)
                 return errno;
@@ -457,16 +462,21 @@ fs::path XdgFolder(const char* variable, const char* fallback) {
     return home.empty() ? fs::path() : home / fallback;
 }
 
-// Makes the folder and its missing parents, walking the path as every file call here does.
-// Returns 0 or an errno value (EEXIST when something that is no folder has the name).
-int MakeFolders(const fs::path& folder, AtTheEnd end = AtTheEnd::Follow) {
+// Makes the folder and its missing parents, walking the path as every file call here does;
+// made, when given, then holds the folder's place. Returns 0 or an errno value (EEXIST when
+// something that is no folder has the name).
+int MakeFolders(const fs::path& folder, AtTheEnd end = AtTheEnd::Follow, Place* made = nullptr) {
     Place place;
     if (const int error = Walk(folder, end, Missing::MakeFolders, place); error != 0)
         return error;
     struct stat st {};
     if (const int error = StatOf(place, st); error != 0)
         return error;
-    return S_ISDIR(st.st_mode) ? 0 : EEXIST;
+    if (!S_ISDIR(st.st_mode))
+        return EEXIST;
+    if (made != nullptr)
+        *made = std::move(place);
+    return 0;
 }
 
 bool PlainName(std::string_view name) {
@@ -1258,23 +1268,17 @@ FileLock FolderItem::LockForUpdate(std::chrono::milliseconds wait) const {
         return lock;
     }
     const AtTheEnd end = NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow;
-    Place place;
     // Where the links cannot be followed the write fails too, and says why; the lock is then
     // on the folder the name is in.
-    if (Walk(path_, end, Missing::Fail, place) != 0) {
-        if (const int error = Walk(path_.parent_path().empty() ? fs::path(".") : path_.parent_path(), end,
-                                   Missing::Fail, place);
-            error != 0) {
+    Place place;
+    const bool reached = Walk(path_, end, Missing::Fail, place) == 0;
+    if (!reached) {
+        if (const int error = Walk(path_.parent_path(), end, Missing::Fail, place); error != 0) {
             lock.error_ = error;
             return lock;
         }
-        place.folder = OpenFolder(place.folder.Get(), place.name.c_str(), O_PATH | O_NOFOLLOW);
-        if (!place.folder) {
-            lock.error_ = errno;
-            return lock;
-        }
     }
-    Descriptor folder = OpenFolder(place.folder.Get(), ".");
+    Descriptor folder = OpenFolder(place.folder.Get(), reached ? "." : place.name.c_str(), O_NOFOLLOW);
     if (!folder) {
         lock.error_ = errno;
         return lock;
@@ -1374,8 +1378,7 @@ std::optional<FolderItem> SpecialFolder::Temporary() {
     // A run for a user makes and takes the folder as that user.
     const ActingAs acting(RunIdentity());
     Place parent;
-    if (acting.Failed() || MakeFolders(folder.parent_path()) != 0 ||
-        Walk(folder.parent_path(), AtTheEnd::Follow, Missing::Fail, parent) != 0)
+    if (acting.Failed() || MakeFolders(folder.parent_path(), AtTheEnd::Follow, &parent) != 0)
         return std::nullopt;
     const Descriptor holder = OpenFolder(parent.folder.Get(), parent.name.c_str(), O_PATH | O_NOFOLLOW);
     const std::string leaf = folder.filename().string();
