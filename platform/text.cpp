@@ -332,6 +332,46 @@ std::string Chr(Integer codePoint) {
     return out;
 }
 
+std::string EscapedName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    auto octal = [&out](unsigned char byte) {
+        out += '\\';
+        out += static_cast<char>('0' + (byte >> 6));
+        out += static_cast<char>('0' + ((byte >> 3) & 7));
+        out += static_cast<char>('0' + (byte & 7));
+    };
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t n = CharLength(name, i);
+        const auto lead = static_cast<unsigned char>(name[i]);
+        const std::string_view character = name.substr(i, n);
+        i += n;
+        if (n == 1 && lead < 0x80) {
+            static constexpr std::string_view kLetters = "abtnvfr";   // \a (7) to \r (13)
+            if (lead == '\\')
+                out += "\\\\";
+            else if (lead >= 7 && lead <= 13)
+                (out += '\\') += kLetters[lead - 7];
+            else if (lead < 0x20 || lead == 0x7F)
+                octal(lead);
+            else
+                out += static_cast<char>(lead);
+            continue;
+        }
+        // C1 controls (U+0080 to U+009F), the line and paragraph separators, and bytes of no
+        // valid sequence: byte by byte.
+        const bool c1 = n == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+        const bool separator = character == "\u2028" || character == "\u2029";
+        if (n == 1 || c1 || separator) {
+            for (const char byte : character)
+                octal(static_cast<unsigned char>(byte));
+            continue;
+        }
+        out += character;
+    }
+    return out;
+}
+
 double Sqrt(double x) { return std::sqrt(x); }
 double Pow(double x, double y) { return std::pow(x, y); }
 double Abs(double x) { return std::fabs(x); }

@@ -41,6 +41,13 @@ std::string Mid(std::string_view text, Integer start, Integer count);
 std::string NthField(std::string_view text, std::string_view separator, Integer index);
 std::string Chr(Integer codePoint);   // one character as UTF-8; "" for no Unicode scalar value
 
+// A file name as a message shows it, on one line whatever it holds: a control character is written
+// as an escape, as `ls --quoting-style=escape` writes it ("\n" for a line break, "\t", "\r" and
+// the like, else three octal digits such as "\033"), and so is a backslash ("\\"), the Unicode
+// line and paragraph separators and the C1 controls, and a byte that is no valid UTF-8 (each
+// byte in octal). Everything else is as it was.
+std::string EscapedName(std::string_view name);
+
 // The line ending: what text files are written with, and what Return and Enter arrive as.
 inline const std::string EndOfLine = "\n";
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/text.h"
+
 namespace {
 // Far beyond any record (40,920 bytes at most): anything larger is not a preferences file.
 constexpr std::uintmax_t kLargestPrefsFile = 1024 * 1024;
@@ -67,12 +69,14 @@ int SavePrefsFile(const FolderItem& file, PrefsValues& known, const PrefsValues&
 }
 
 namespace {
-// The file named, and, when the save writes another through a link, that file too.
+// The file named, and, when the save writes another through a link, that file too; each on the
+// message's one line, whatever its name holds.
 std::string FileNamed(const FolderItem& file) {
-    std::string named = file.Path().empty() ? std::string("the preferences folder") : file.Path().string();
+    std::string named =
+        file.Path().empty() ? std::string("the preferences folder") : EscapedName(file.Path().string());
     const std::filesystem::path written = file.WrittenPath();
     if (!written.empty() && written != file.Path())
-        named += " (writing " + written.string() + ")";
+        named += " (writing " + EscapedName(written.string()) + ")";
     return named;
 }
 }  // namespace
@@ -91,5 +95,5 @@ std::string PrefsLockFailure(const FolderItem& file, int lockError) {
                                          std::to_string(kPrefsLockWait.count() / 1000) + " seconds"
                                    : std::generic_category().message(lockError);
     return "The preferences were saved to " + FileNamed(file) + " without the lock on " +
-           written.parent_path().string() + ": " + reason;
+           EscapedName(written.parent_path().string()) + ": " + reason;
 }

@@ -41,6 +41,8 @@ private slots:
     void chr_data();
     void chr();
     void math();
+    void escapedName_data();
+    void escapedName();
 };
 
 // Shows that the environment is hostile: the C library itself writes a decimal comma.
@@ -305,6 +307,38 @@ void TextTest::math() {
     QCOMPARE(Log(std::exp(2.0)), 2.0);
     QCOMPARE(Log(0.0), -kInf);
     QCOMPARE(Str(Log(-1.0)), std::string("nan"));
+}
+
+// A file name in a message stays on the message's one line, whatever bytes it holds, and reads
+// back unambiguously: control characters, backslashes, the Unicode line breaks and bytes of no
+// valid UTF-8 are escaped as `ls --quoting-style=escape` writes them; the rest is left alone.
+void TextTest::escapedName_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("plain, with a space") << QByteArray("/home/a/Dimensa Preferences")
+                                         << QByteArray("/home/a/Dimensa Preferences");
+    QTest::newRow("line break") << QByteArray("a\nThe preferences were saved.")
+                                << QByteArray("a\\nThe preferences were saved.");
+    QTest::newRow("tab, return, bell") << QByteArray("a\tb\rc\a") << QByteArray("a\\tb\\rc\\a");
+    QTest::newRow("escape sequence") << QByteArray("\x1b[31mred") << QByteArray("\\033[31mred");
+    QTest::newRow("delete") << QByteArray("a\x7f") << QByteArray("a\\177");
+    QTest::newRow("backslash") << QByteArray("a\\n") << QByteArray("a\\\\n");
+    QTest::newRow("letters beyond ASCII") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac")
+                                          << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac");
+    QTest::newRow("next line (C1)") << QByteArray("a\xc2\x85z") << QByteArray("a\\302\\205z");
+    QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8z") << QByteArray("a\\342\\200\\250z");
+    QTest::newRow("paragraph separator") << QByteArray("\xe2\x80\xa9") << QByteArray("\\342\\200\\251");
+    QTest::newRow("no valid UTF-8") << QByteArray("a\xff\xc3z") << QByteArray("a\\377\\303z");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TextTest::escapedName() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, shown);
+    const std::string escaped = EscapedName(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    QCOMPARE(QByteArray::fromStdString(escaped), shown);
+    for (const char c : escaped)
+        QVERIFY(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
 }
 
 int main(int argc, char** argv) {
