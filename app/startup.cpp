@@ -1,10 +1,14 @@
 #include "app/startup.h"
 
+#include <cstdio>
+#include <string>
+
 #include "app/app.h"
 #include "app/file_types.h"
 #include "app/menu_bar.h"
 #include "platform/errors.h"
 #include "platform/http.h"
+#include "platform/run_as.h"
 
 void InitFileTypes() { FileTypes::Initialize(); }
 
@@ -30,6 +34,15 @@ void ApplicationAddMenuHandlers() {
     a.AddMenuHandler("WindowsSolids", std::function<bool()>([&a] { return a.WindowsSolids_Action(); }));
     a.AddMenuHandler("WindowsThermalNoise", std::function<bool()>([&a] { return a.WindowsThermalNoise_Action(); }));
     a.AddMenuHandler("HelpOpenHelp", std::function<bool()>([&a] { return a.HelpOpenHelp_Action(); }));
+}
+
+bool BecomeTheRunsUser() {
+    const std::string failure = BecomeWhomTheRunIsFor();
+    if (failure.empty())
+        return true;
+    std::fprintf(stderr, "dimensa: %s\n", failure.c_str());
+    std::fflush(stderr);
+    return false;
 }
 
 int RunDimensa(int argc, char** argv, const std::function<std::unique_ptr<App>()>& makeApp) {

@@ -15,6 +15,11 @@ std::unique_ptr<App> NewAppInstance();
 // Binds the application-level command names to the application object's handlers.
 void ApplicationAddMenuHandlers();
 
+// Makes a run as the superuser for a user that user's, whole and for good (BecomeWhomTheRunIsFor).
+// Called first thing in main, before the toolkit and before any thread; false, with the reason
+// said in one line on standard error, when the run must end at once with status 1.
+bool BecomeTheRunsUser();
+
 // The whole life of the program; returns its exit status (1 when the preferences could not be
 // saved at the end, however the run was ended).
 int RunDimensa(int argc, char** argv);

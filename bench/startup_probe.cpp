@@ -5,6 +5,8 @@
 #include "bench/probe_support.h"
 
 int main(int argc, char** argv) {
+    if (!BecomeTheRunsUser())
+        return 1;
     bench::FirstPaintApplication probe(argc, argv, QStringLiteral("Conversions"));
     return RunDimensa(argc, argv);
 }

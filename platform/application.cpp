@@ -392,8 +392,6 @@ void EnsureReady() {
 }  // namespace platform
 
 void PlatformInit(int& argc, char** argv) {
-    // Whose rights the user's files are worked on with is settled before anything touches them.
-    DecideWhoseRights();
     ListenToTheToolkit();
     if (!QCoreApplication::instance()) {
         startingToolkit = true;

@@ -3,8 +3,9 @@
 // Every created file goes through a replacing write: a new file beside the old one, synced,
 // and renamed over it only when the stream is closed whole. A name that is a symbolic link is
 // written through: the file at the end of its chain is replaced, in its own folder. The new file
-// takes over the old one's owner, group, permissions, ACL and extended attributes. A run as the
-// superuser works in another user's folders with that user's file-system ids.
+// takes over the old one's owner, group, permissions, ACL and extended attributes. Every call
+// works with the process's own rights (a run as the superuser for a user is that user's whole
+// from its start), and the kernel checks each step of each path.
 #include "platform/files.h"
 
 #include <acl/libacl.h>
@@ -15,10 +16,7 @@
 #include <signal.h>
 #include <sys/acl.h>
 #include <sys/file.h>
-#include <grp.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -32,7 +30,6 @@
 #include <exception>
 #include <fstream>
 #include <limits>
-#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -43,200 +40,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// ---------------------------------------------------------------------------------------------
-// Whose rights
-
-// The user and group whose rights the kernel checks this thread's file calls against. They are
-// the effective ones unless an ActingAs below has lent a user's.
-uid_t FileSystemUser() { return static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))); }
-gid_t FileSystemGroup() { return static_cast<gid_t>(setfsgid(static_cast<gid_t>(-1))); }
-
-// The user a run as the superuser works for, as the kernel is to see them in every file call on
-// their folders: their user id, their own primary group and their supplementary groups.
-struct Identity {
-    uid_t user = 0;
-    gid_t group = 0;
-    std::vector<gid_t> groups;
-    // False when the user has no account to take their groups from, and no group came with
-    // them: then nothing is done in their folders at all, rather than anything as the superuser.
-    bool known = true;
-};
-
-// A user or group id written out in decimal, as sudo and pkexec pass them; nothing for anything
-// else (an empty text, a sign, trailing characters, the value -1 that means "no change").
-std::optional<std::uint32_t> IdFrom(const char* text) {
-    if (text == nullptr || *text == '\0')
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(*c - '0');
-        if (value >= std::numeric_limits<std::uint32_t>::max())
-            return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
-// The user's identity from the password and group databases; groupOfTheRun (sudo's SUDO_GID)
-// stands in for a user who has no account there.
-Identity IdentityOf(uid_t user, std::optional<gid_t> groupOfTheRun) {
-    Identity who;
-    who.user = user;
-    std::vector<char> buffer(16384);
-    passwd entry {};
-    passwd* found = nullptr;
-    while (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
-           buffer.size() < (1u << 20))
-        buffer.resize(buffer.size() * 2);
-    if (found == nullptr) {
-        if (groupOfTheRun) {
-            who.group = *groupOfTheRun;
-            who.groups = {*groupOfTheRun};
-        } else {
-            who.known = false;
-        }
-        return who;
-    }
-    who.group = found->pw_gid;
-    int count = 64;
-    std::vector<gid_t> groups(static_cast<std::size_t>(count));
-    while (getgrouplist(found->pw_name, who.group, groups.data(), &count) < 0) {
-        if (groups.size() >= 65536) {   // beyond NGROUPS_MAX: take the primary group alone
-            count = 1;
-            groups.assign(1, who.group);
-            break;
-        }
-        groups.resize(std::max(static_cast<std::size_t>(count), groups.size() * 2));
-        count = static_cast<int>(groups.size());
-    }
-    groups.resize(static_cast<std::size_t>(count));
-    who.groups = std::move(groups);
-    return who;
-}
-
-// The last owner other than the superuser of the entries that the path names on its way down
-// (a link itself, not what it leads to), or nothing when every one that exists is the
-// superuser's.
-std::optional<uid_t> UserOnTheWay(const fs::path& folder) {
-    std::optional<uid_t> owner;
-    fs::path prefix;
-    for (const fs::path& part : folder) {
-        prefix /= part;
-        struct stat st {};
-        if (lstat(prefix.c_str(), &st) != 0)
-            break;
-        if (st.st_uid != 0)
-            owner = st.st_uid;
-    }
-    return owner;
-}
-
-// Whom a run as the superuser is for: the user that sudo or pkexec names; else the owner of the
-// home folder, when that is not the superuser; else the owner of a folder that the XDG
-// variables name, when one on its way is another user's. Nothing: the superuser's own run, which
-// acts as the superuser.
-std::shared_ptr<const Identity> WhomTheRunIsFor() {
-    if (geteuid() != 0)
-        return nullptr;
-    for (const char* variable : {"SUDO_UID", "PKEXEC_UID"}) {
-        const std::optional<std::uint32_t> user = IdFrom(std::getenv(variable));
-        if (!user)
-            continue;
-        if (*user == 0)
-            return nullptr;
-        std::optional<gid_t> group;
-        if (std::string_view(variable) == "SUDO_UID")
-            group = IdFrom(std::getenv("SUDO_GID"));
-        return std::make_shared<const Identity>(IdentityOf(*user, group));
-    }
-    const char* home = std::getenv("HOME");
-    struct stat st {};
-    if (home != nullptr && home[0] == '/' && stat(home, &st) == 0 && st.st_uid != 0)
-        return std::make_shared<const Identity>(IdentityOf(st.st_uid, std::nullopt));
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const char* folder = std::getenv(variable);
-        if (folder == nullptr || folder[0] != '/')
-            continue;
-        if (const std::optional<uid_t> owner = UserOnTheWay(folder))
-            return std::make_shared<const Identity>(IdentityOf(*owner, std::nullopt));
-    }
-    return nullptr;
-}
-
-std::mutex identityMutex;
-std::shared_ptr<const Identity> runIdentity;
-bool identityDecided = false;
-
-// Whose rights the user's files are worked on with (nothing: the process's own), decided once.
-std::shared_ptr<const Identity> RunIdentity() {
-    std::lock_guard<std::mutex> lock(identityMutex);
-    if (!identityDecided) {
-        runIdentity = WhomTheRunIsFor();
-        identityDecided = true;
-    }
-    return runIdentity;
-}
-
-thread_local bool rightsLentHere = false;
-
-// Lends the identity to this thread's file calls for as long as it lives, and gives the thread
-// its own back when it ends, however the calls went. The kernel then judges every step of every
-// path as the user's (each folder, each link, the sticky bit; the superuser's file capabilities
-// lapse with the user id), and what the calls make is the user's. Linux keeps credentials per
-// thread: the file-system ids and, through the raw system call (the C library's setgroups
-// changes every thread's), the supplementary groups change on this thread alone.
-class ActingAs {
-public:
-    explicit ActingAs(std::shared_ptr<const Identity> who) : who_(std::move(who)) {
-        if (!who_ || rightsLentHere)
-            return;
-        if (!who_->known) {
-            failed_ = true;
-            return;
-        }
-        const int count = getgroups(0, nullptr);
-        if (count < 0) {
-            failed_ = true;
-            return;
-        }
-        savedGroups_.resize(static_cast<std::size_t>(count));
-        if (getgroups(count, savedGroups_.data()) != count ||
-            syscall(SYS_setgroups, who_->groups.size(), who_->groups.data()) != 0) {
-            failed_ = true;
-            return;
-        }
-        lent_ = true;
-        rightsLentHere = true;
-        savedUser_ = FileSystemUser();
-        savedGroup_ = FileSystemGroup();
-        setfsgid(who_->group);
-        setfsuid(who_->user);
-        failed_ = FileSystemUser() != who_->user || FileSystemGroup() != who_->group;
-    }
-    ~ActingAs() {
-        if (!lent_)
-            return;
-        setfsuid(savedUser_);
-        setfsgid(savedGroup_);
-        syscall(SYS_setgroups, savedGroups_.size(), savedGroups_.data());
-        rightsLentHere = false;
-    }
-    ActingAs(const ActingAs&) = delete;
-    ActingAs& operator=(const ActingAs&) = delete;
-
-    // The rights could not be lent: the calls are not to be made with the process's own.
-    bool Failed() const { return failed_; }
-
-private:
-    std::shared_ptr<const Identity> who_;
-    bool lent_ = false;
-    bool failed_ = false;
-    uid_t savedUser_ = 0;
-    gid_t savedGroup_ = 0;
-    std::vector<gid_t> savedGroups_;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Walking a path
@@ -279,10 +82,9 @@ constexpr int kMaxLinkHops = 40;
 // is followed only when it is the follower's own or the folder owner's, so that no user can
 // plant a link in a shared folder and have another user's file calls go where it leads. Every
 // path is walked here one name at a time, so the rule is kept here, for every link of every
-// path, whatever this machine's setting. The follower is the file-system user, as for the
-// kernel. Returns 0, or EACCES as the kernel does.
+// path, whatever this machine's setting. The follower is the process's user. Returns 0, or EACCES as the kernel does.
 int MayFollowLink(int folder, const struct stat& linkStat) {
-    if (linkStat.st_uid == FileSystemUser())
+    if (linkStat.st_uid == geteuid())
         return 0;
     struct stat st {};
     if (fstat(folder, &st) != 0)
@@ -319,25 +121,60 @@ struct Place {
 
 enum class AtTheEnd { Follow, Keep };        // a link at the end is followed, or is the place
 enum class Missing { Fail, MakeFolders };   // missing folders are an error, or are made
+// Any folder will do on the way, or only folders where no other user can rename anything: each
+// the user's or the superuser's, and none that another may write unless it is sticky (where
+// no one renames what is not theirs).
+enum class Way { Any, NoOneElseRenames };
+
+// Where a walk begins: a folder held open, with the path it was reached by, for a path relative
+// to it; or nowhere (folder < 0): the root folder or the working folder, as the path says.
+struct From {
+    int folder = -1;
+    fs::path path;
+};
+
+// Whether no other user can rename anything in the folder (Way::NoOneElseRenames).
+bool NoOneElseRenamesIn(int folder) {
+    struct stat st {};
+    if (fstat(folder, &st) != 0)
+        return false;
+    const bool ownersOnly = st.st_uid == 0 || st.st_uid == geteuid();
+    return ownersOnly && ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0);
+}
 
 // Walks the path one name at a time, as the kernel walks it, each step from the folder the last
 // one opened, so that no name swapped meanwhile can lead the walk elsewhere: ".." after a link
 // leaves the folder the link led to, a relative link is read from the folder that holds it, and
 // each link is judged in that folder (MayFollowLink). The kernel checks each step with the
-// rights of the calling thread. Returns 0 (the last name need not exist yet: a write creates
-// it), or an errno value: ENOENT or ENOTDIR for a folder of the path that is missing or no
-// folder (place.path then names the file that would have been there), ELOOP for a loop or more
-// links than the kernel follows in one path, EACCES for a link in a shared folder that is not to
-// be followed or a folder that may not be searched. MakeFolders makes every missing folder,
-// the last name included, with 0777 less the umask, as mkdir -p does.
-int Walk(const fs::path& target, AtTheEnd end, Missing missing, Place& place) {
+// process's rights. Returns 0 (the last name need not exist yet: a write creates it), or an
+// errno value: ENOENT or ENOTDIR for a folder of the path that is missing or no folder
+// (place.path then names the file that would have been there), ELOOP for a loop or more links
+// than the kernel follows in one path, EACCES for a link in a shared folder that is not to be
+// followed, a folder that may not be searched, or (Way::NoOneElseRenames) a folder on the way
+// where another user could rename. MakeFolders makes every missing folder, the last name
+// included, with 0777 less the umask, as mkdir -p does.
+int Walk(const fs::path& target, AtTheEnd end, Missing missing, Place& place, Way way = Way::Any,
+         const From& from = {}) {
     std::error_code ec;
-    fs::path current = target.is_absolute() ? target.root_path() : fs::current_path(ec);
-    if (ec)
-        return ec.value();
-    Descriptor folder(open(current.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    fs::path current;
+    Descriptor folder;
+    if (from.folder >= 0) {
+        if (target.is_absolute())
+            return EINVAL;
+        current = from.path;
+        folder = Descriptor(fcntl(from.folder, F_DUPFD_CLOEXEC, 0));
+    } else {
+        current = target.is_absolute() ? target.root_path() : fs::current_path(ec);
+        if (ec)
+            return ec.value();
+        folder = Descriptor(open(current.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
     if (!folder)
         return errno;
+    // Every folder the walk stands in, the first included, is one the way may cross.
+    auto mayCross = [way](const Descriptor& in) { return way == Way::Any || NoOneElseRenamesIn(in.Get()); };
+    if (!mayCross(folder))
+        return EACCES;
     const fs::path relative = target.relative_path();
     std::deque<fs::path> rest(relative.begin(), relative.end());
     int hops = 0;
@@ -354,6 +191,8 @@ int Walk(const fs::path& target, AtTheEnd end, Missing missing, Place& place) {
                 return errno;
             folder = std::move(up);
             current = current.parent_path();
+            if (!mayCross(folder))
+                return EACCES;
             continue;
         }
         // Opened as a folder first, as the kernel's own walk opens the folders on its way, so
@@ -403,6 +242,8 @@ int Walk(const fs::path& target, AtTheEnd end, Missing missing, Place& place) {
                     return errno;
                 folder = std::move(top);
                 current = next.root_path();
+                if (!mayCross(folder))
+                    return EACCES;
             }
             const fs::path inside = next.relative_path();
             rest.insert(rest.begin(), inside.begin(), inside.end());
@@ -418,6 +259,8 @@ int Walk(const fs::path& target, AtTheEnd end, Missing missing, Place& place) {
             return ENOTDIR;
         folder = std::move(entry);
         current /= part;
+        if (!mayCross(folder))
+            return EACCES;
     }
     // The path ends in a folder: "/", "." or "..", a trailing "/", or a link to such.
     place.folder = std::move(folder);
@@ -465,9 +308,10 @@ fs::path XdgFolder(const char* variable, const char* fallback) {
 // Makes the folder and its missing parents, walking the path as every file call here does;
 // made, when given, then holds the folder's place. Returns 0 or an errno value (EEXIST when
 // something that is no folder has the name).
-int MakeFolders(const fs::path& folder, AtTheEnd end = AtTheEnd::Follow, Place* made = nullptr) {
+int MakeFolders(const fs::path& folder, AtTheEnd end = AtTheEnd::Follow, Place* made = nullptr,
+                Way way = Way::Any) {
     Place place;
-    if (const int error = Walk(folder, end, Missing::MakeFolders, place); error != 0)
+    if (const int error = Walk(folder, end, Missing::MakeFolders, place, way); error != 0)
         return error;
     struct stat st {};
     if (const int error = StatOf(place, st); error != 0)
@@ -591,7 +435,7 @@ constexpr time_t kLeftoverAgeSeconds = 60 * 60;
 
 bool OldLeftover(const struct stat& st) {
     const time_t now = std::time(nullptr);
-    return S_ISREG(st.st_mode) && st.st_uid == FileSystemUser() && st.st_mtime <= now &&
+    return S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_mtime <= now &&
            now - st.st_mtime >= kLeftoverAgeSeconds;
 }
 
@@ -644,22 +488,10 @@ mode_t CurrentUmask() {
 // old one as it was.
 class ReplacingFile {
 public:
-    // Creates the temporary file; returns nullptr and sets error when it cannot. A target that is
-    // a symbolic link is written through unless followLinks is false: then the link itself is
-    // replaced by the new file. All of it, up to the end of the commit, is done with the given
-    // rights (nothing: the process's own).
-    static std::unique_ptr<ReplacingFile> Create(const fs::path& name, bool followLinks,
-                                                 const FileType* type,
-                                                 std::shared_ptr<const Identity> rights, int& error) {
-        const ActingAs acting(rights);
-        if (acting.Failed()) {
-            error = EPERM;
-            return nullptr;
-        }
-        Place place;
-        error = Walk(name, followLinks ? AtTheEnd::Follow : AtTheEnd::Keep, Missing::Fail, place);
-        if (error != 0)
-            return nullptr;
+    // Creates the temporary file for the target at the place a walk reached (a target that was
+    // a symbolic link to be written through has been followed; one that was not is replaced
+    // itself); returns nullptr and sets error when it cannot.
+    static std::unique_ptr<ReplacingFile> Create(Place place, const FileType* type, int& error) {
         // A name that is a folder (or ends as one) is no file to replace.
         struct stat st {};
         const int missing = StatOf(place, st);
@@ -682,7 +514,7 @@ public:
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) {
                 auto file = std::unique_ptr<ReplacingFile>(
-                    new ReplacingFile(std::move(place), std::move(temp), fd, type, std::move(rights), fresh));
+                    new ReplacingFile(std::move(place), std::move(temp), fd, type, fresh));
                 error = 0;
                 return file;
             }
@@ -695,10 +527,7 @@ public:
         return nullptr;
     }
 
-    ~ReplacingFile() {
-        const ActingAs acting(rights_);
-        Abandon();
-    }
+    ~ReplacingFile() { Abandon(); }
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
@@ -707,9 +536,6 @@ public:
     int Commit(std::string_view content) {
         if (fd_ < 0)
             return EBADF;
-        const ActingAs acting(rights_);
-        if (acting.Failed())
-            return Fail(EPERM);
         std::size_t done = 0;
         while (done < content.size()) {
             const ssize_t n = write(fd_, content.data() + done, content.size() - done);
@@ -746,10 +572,8 @@ public:
     }
 
 private:
-    ReplacingFile(Place target, std::string temp, int fd, const FileType* type,
-                  std::shared_ptr<const Identity> rights, bool fresh)
-        : target_(std::move(target)), temp_(std::move(temp)), fd_(fd), rights_(std::move(rights)),
-          fresh_(fresh) {
+    ReplacingFile(Place target, std::string temp, int fd, const FileType* type, bool fresh)
+        : target_(std::move(target)), temp_(std::move(temp)), fd_(fd), fresh_(fresh) {
         if (type != nullptr) {
             macType_ = type->MacType;
             macCreator_ = type->MacCreator;
@@ -868,7 +692,6 @@ private:
     Place target_;                             // the folder held open, and the name replaced
     std::string temp_;                         // the temporary file's name in that folder
     int fd_ = -1;
-    std::shared_ptr<const Identity> rights_;   // whose rights the writes use (none: the process's own)
     bool fresh_ = false;                       // no file had the name when the write began
     std::string macType_;
     std::string macCreator_;
@@ -1060,15 +883,24 @@ BinaryStream::~BinaryStream() = default;
 TextInputStream::~TextInputStream() = default;
 TextOutputStream::~TextOutputStream() = default;
 
-void DecideWhoseRights() {
-    std::shared_ptr<const Identity> decided = WhomTheRunIsFor();
-    std::lock_guard<std::mutex> lock(identityMutex);
-    runIdentity = std::move(decided);
-    identityDecided = true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // FolderItem
+
+// A folder held open for as long as any item in it lives.
+class HeldFolder {
+public:
+    explicit HeldFolder(int fd) : fd_(fd) {}
+    ~HeldFolder() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 FolderItem::FolderItem(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -1077,48 +909,59 @@ FolderItem FolderItem::Child(std::string_view name) const {
     if (Valid() && PlainName(name))
         child.path_ = path_ / fs::path(std::string(name));
     child.privateRoot_ = privateRoot_;
-    child.programsOwn_ = programsOwn_;
+    child.held_ = held_;
     return child;
 }
 
 FolderItem FolderItem::Parent() const {
     FolderItem parent{path_.parent_path()};
-    if (path_ != privateRoot_)
+    if (path_ != privateRoot_) {
         parent.privateRoot_ = privateRoot_;
-    parent.programsOwn_ = programsOwn_;
+        parent.held_ = held_;
+    }
     return parent;
 }
 
-namespace {
-// Whose rights a call on an item uses: the program's own files are read with the process's.
-std::shared_ptr<const Identity> RightsOf(bool programsOwn) { return programsOwn ? nullptr : RunIdentity(); }
+// Where an item's calls begin their walk.
+struct FolderItemAccess {
+    // Walks to the item: inside the private folder, from the folder as it was checked and held,
+    // never along its path again. Missing folders are made when asked.
+    static int Reach(const FolderItem& item, AtTheEnd end, Place& place, Missing missing = Missing::Fail) {
+        if (!item.held_)
+            return Walk(item.path_, end, missing, place);
+        const fs::path inside = item.path_.lexically_relative(item.privateRoot_);
+        if (inside.empty() || *inside.begin() == "..")
+            return EINVAL;
+        return Walk(inside, end, missing, place, Way::Any, From{item.held_->Get(), item.privateRoot_});
+    }
 
-// What the item's name leads to (in the private folder: the name itself, never what a link
-// there leads to); 0 or an errno value.
-int StatThrough(const fs::path& path, bool noFollow, struct stat& st) {
-    Place place;
-    if (const int error = Walk(path, noFollow ? AtTheEnd::Keep : AtTheEnd::Follow, Missing::Fail, place);
-        error != 0)
-        return error;
-    return StatOf(place, st);
-}
+    // What the item's name leads to (in the private folder: the name itself, never what a link
+    // there leads to); 0 or an errno value.
+    static int StatThrough(const FolderItem& item, struct stat& st) {
+        Place place;
+        if (const int error = Reach(item, item.NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow, place); error != 0)
+            return error;
+        return StatOf(place, st);
+    }
+};
+
+namespace {
+using Access = FolderItemAccess;
 }  // namespace
 
 bool FolderItem::Exists() const {
     if (!Valid())
         return false;
-    const ActingAs acting(RightsOf(programsOwn_));
     struct stat st {};
     // In the private folder a symbolic link is not taken for the file it points to.
-    return !acting.Failed() && StatThrough(path_, NoFollow(), st) == 0 && !S_ISLNK(st.st_mode);
+    return Access::StatThrough(*this, st) == 0 && !S_ISLNK(st.st_mode);
 }
 
 bool FolderItem::Directory() const {
     if (!Valid())
         return false;
-    const ActingAs acting(RightsOf(programsOwn_));
     struct stat st {};
-    return !acting.Failed() && StatThrough(path_, NoFollow(), st) == 0 && S_ISDIR(st.st_mode);
+    return Access::StatThrough(*this, st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string FolderItem::Name() const { return path_.filename().string(); }
@@ -1126,9 +969,8 @@ std::string FolderItem::Name() const { return path_.filename().string(); }
 Integer FolderItem::Length() const {
     if (!Valid())
         return 0;
-    const ActingAs acting(RightsOf(programsOwn_));
     struct stat st {};
-    if (acting.Failed() || StatThrough(path_, NoFollow(), st) != 0 || !S_ISREG(st.st_mode))
+    if (Access::StatThrough(*this, st) != 0 || !S_ISREG(st.st_mode))
         return 0;
     return static_cast<Integer>(st.st_size);
 }
@@ -1139,14 +981,9 @@ bool FolderItem::Delete() {
         lastError_ = EINVAL;
         return false;
     }
-    const ActingAs acting(RightsOf(programsOwn_));
-    if (acting.Failed()) {
-        lastError_ = EPERM;
-        return false;
-    }
     // The name itself goes, a link rather than what it points to.
     Place place;
-    if (const int error = Walk(path_, AtTheEnd::Keep, Missing::Fail, place); error != 0) {
+    if (const int error = Access::Reach(*this, AtTheEnd::Keep, place); error != 0) {
         lastError_ = error;
         return false;
     }
@@ -1164,8 +1001,11 @@ bool FolderItem::CreateAsFolder() {
         lastError_ = EINVAL;
         return false;
     }
-    const ActingAs acting(RightsOf(programsOwn_));
-    lastError_ = acting.Failed() ? EPERM : MakeFolders(path_, NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow);
+    Place place;
+    lastError_ = Access::Reach(*this, NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow, place, Missing::MakeFolders);
+    struct stat st {};
+    if (lastError_ == 0 && (lastError_ = StatOf(place, st)) == 0 && !S_ISDIR(st.st_mode))
+        lastError_ = EEXIST;
     return lastError_ == 0;
 }
 
@@ -1175,8 +1015,9 @@ std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(std::string_view type
         lastError_ = EINVAL;
         return nullptr;
     }
-    int error = 0;
-    auto file = ReplacingFile::Create(path_, !NoFollow(), FindFileType(type), RightsOf(programsOwn_), error);
+    Place place;
+    int error = Access::Reach(*this, NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow, place);
+    auto file = error == 0 ? ReplacingFile::Create(std::move(place), FindFileType(type), error) : nullptr;
     if (!file) {
         lastError_ = error;
         return nullptr;
@@ -1190,8 +1031,9 @@ std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() {
         lastError_ = EINVAL;
         return nullptr;
     }
-    int error = 0;
-    auto file = ReplacingFile::Create(path_, !NoFollow(), nullptr, RightsOf(programsOwn_), error);
+    Place place;
+    int error = Access::Reach(*this, NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow, place);
+    auto file = error == 0 ? ReplacingFile::Create(std::move(place), nullptr, error) : nullptr;
     if (!file) {
         lastError_ = error;
         return nullptr;
@@ -1204,12 +1046,8 @@ bool FolderItem::ReadContent(std::string& out, Integer maxBytes) const {
         lastError_ = EINVAL;
         return false;
     }
-    const ActingAs acting(RightsOf(programsOwn_));
     Place place;
-    if (acting.Failed())
-        lastError_ = EPERM;
-    else if (const int error = Walk(path_, NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow, Missing::Fail, place);
-             error != 0)
+    if (const int error = Access::Reach(*this, NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow, place); error != 0)
         lastError_ = error;
     else
         lastError_ = ReadWholeFile(place, maxBytes, out);
@@ -1235,11 +1073,8 @@ fs::path FolderItem::WrittenPath() const {
         return {};
     if (NoFollow())
         return path_;
-    const ActingAs acting(RightsOf(programsOwn_));
-    if (acting.Failed())
-        return {};
     Place place;
-    const int error = Walk(path_, AtTheEnd::Follow, Missing::Fail, place);
+    const int error = Access::Reach(*this, AtTheEnd::Follow, place);
     if (error == ENOENT)
         return place.path;   // the file the write would have made in the missing folder
     struct stat st {};
@@ -1260,20 +1095,13 @@ FileLock FolderItem::LockForUpdate(std::chrono::milliseconds wait) const {
         lock.error_ = EINVAL;
         return lock;
     }
-    // Found and opened with the rights the write itself uses, so that a run as the superuser
-    // locks no folder the user could not open.
-    const ActingAs acting(RightsOf(programsOwn_));
-    if (acting.Failed()) {
-        lock.error_ = EPERM;
-        return lock;
-    }
     const AtTheEnd end = NoFollow() ? AtTheEnd::Keep : AtTheEnd::Follow;
     // Where the links cannot be followed the write fails too, and says why; the lock is then
     // on the folder the name is in.
     Place place;
-    const bool reached = Walk(path_, end, Missing::Fail, place) == 0;
+    const bool reached = Access::Reach(*this, end, place) == 0;
     if (!reached) {
-        if (const int error = Walk(path_.parent_path(), end, Missing::Fail, place); error != 0) {
+        if (const int error = Access::Reach(Parent(), end, place); error != 0) {
             lock.error_ = error;
             return lock;
         }
@@ -1364,37 +1192,64 @@ FolderItem SpecialFolder::Preferences(int& error) {
     return folder;
 }
 
+namespace {
+
+// The folder name in base, made private (0700) when missing; only the user's own real folder will
+// do, not a link and not another's, and it is made private when it is not.
+Descriptor PrivateFolderIn(int base, const char* name) {
+    if (mkdirat(base, name, 0700) != 0 && errno != EEXIST)
+        return {};
+    Descriptor opened = OpenFolder(base, name, O_NOFOLLOW);
+    struct stat st {};
+    const bool ours = opened && fstat(opened.Get(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+                      ((st.st_mode & 077) == 0 || fchmod(opened.Get(), 0700) == 0);
+    return ours ? std::move(opened) : Descriptor();
+}
+
+// The runtime folder that the variable names, held open, when it may hold the private folder:
+// the user's own and open to no one else, as the base-directory rules have it, reached through
+// folders where no one else renames anything.
+Descriptor RuntimeFolder(const char* runtime) {
+    if (runtime == nullptr || runtime[0] != '/')
+        return {};
+    Place place;
+    if (Walk(runtime, AtTheEnd::Follow, Missing::Fail, place, Way::NoOneElseRenames) != 0)
+        return {};
+    Descriptor folder = OpenFolder(place.folder.Get(), place.name.c_str(), O_NOFOLLOW);
+    struct stat st {};
+    if (!folder || fstat(folder.Get(), &st) != 0 || st.st_uid != geteuid() || (st.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
+
+}  // namespace
+
 std::optional<FolderItem> SpecialFolder::Temporary() {
-    fs::path folder;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') {
-        folder = fs::path(runtime) / "dimensa";
+    // The private folder is reached once, through folders where no one else can rename
+    // anything, and held open: what is written in it later never walks its path again.
+    fs::path path;
+    Descriptor folder;
+    if (const Descriptor runtime = RuntimeFolder(std::getenv("XDG_RUNTIME_DIR"))) {
+        path = fs::path(std::getenv("XDG_RUNTIME_DIR")) / "dimensa";
+        folder = PrivateFolderIn(runtime.Get(), "dimensa");
     } else {
         const fs::path cache = XdgFolder("XDG_CACHE_HOME", ".cache");
         if (cache.empty())
             return std::nullopt;
-        folder = cache / "dimensa" / "tmp";
+        Place holder;
+        if (MakeFolders(cache / "dimensa", AtTheEnd::Follow, &holder, Way::NoOneElseRenames) != 0)
+            return std::nullopt;
+        const Descriptor dimensa = OpenFolder(holder.folder.Get(), holder.name.c_str(), O_NOFOLLOW);
+        if (!dimensa || !NoOneElseRenamesIn(dimensa.Get()))
+            return std::nullopt;
+        path = cache / "dimensa" / "tmp";
+        folder = PrivateFolderIn(dimensa.Get(), "tmp");
     }
-    // A run for a user makes and takes the folder as that user.
-    const ActingAs acting(RunIdentity());
-    Place parent;
-    if (acting.Failed() || MakeFolders(folder.parent_path(), AtTheEnd::Follow, &parent) != 0)
+    if (!folder)
         return std::nullopt;
-    const Descriptor holder = OpenFolder(parent.folder.Get(), parent.name.c_str(), O_PATH | O_NOFOLLOW);
-    const std::string leaf = folder.filename().string();
-    if (!holder || (mkdirat(holder.Get(), leaf.c_str(), 0700) != 0 && errno != EEXIST))
-        return std::nullopt;
-    // Only our own real folder will do: not a link, not another user's, and private.
-    const Descriptor opened = OpenFolder(holder.Get(), leaf.c_str(), O_NOFOLLOW);
-    if (!opened)
-        return std::nullopt;
-    struct stat st {};
-    const bool ours = fstat(opened.Get(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == FileSystemUser() &&
-                      ((st.st_mode & 077) == 0 || fchmod(opened.Get(), 0700) == 0);
-    if (!ours)
-        return std::nullopt;
-    FolderItem item(folder);
-    item.privateRoot_ = folder;
+    FolderItem item(path);
+    item.privateRoot_ = path;
+    item.held_ = std::make_shared<const HeldFolder>(folder.Release());
     return item;
 }
 
@@ -1403,10 +1258,7 @@ std::optional<FolderItem> SpecialFolder::Resources() {
     const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
     if (ec || executable.empty())
         return std::nullopt;
-    // The program's own files: read with the process's rights, whoever the run is for.
-    FolderItem resources(executable.parent_path().parent_path() / "share" / "dimensa");
-    resources.programsOwn_ = true;
-    return resources;
+    return FolderItem(executable.parent_path().parent_path() / "share" / "dimensa");
 }
 
 std::optional<FolderItem> GetFolderItem(std::string_view name) {
@@ -1415,8 +1267,7 @@ std::optional<FolderItem> GetFolderItem(std::string_view name) {
     const fs::path data = XdgFolder("XDG_DATA_HOME", ".local/share");
     if (data.empty())
         return std::nullopt;
-    const ActingAs acting(RunIdentity());
-    if (acting.Failed() || MakeFolders(data / "dimensa") != 0)
+    if (MakeFolders(data / "dimensa") != 0)
         return std::nullopt;
     return FolderItem(data / "dimensa").Child(name);
 }

@@ -1,11 +1,8 @@
 // Files and streams of the framework: folder items, special folders, binary and text streams.
 // A FolderItem is a path; it may name a file that does not exist yet. A failed operation sets
 // LastErrorCode() (0 for success) and never throws. Every path is walked one name at a time,
-// each link judged as the kernel's protected links judge it. A run as the superuser for a user
-// (a user's environment kept, as with sudo -E) works on the user's files with that user's whole
-// identity, decided once at start (DecideWhoseRights): the kernel refuses what the user could
-// not do, and what is made is the user's. The rights are lent to the calling thread for each
-// operation only.
+// each link judged as the kernel's protected links judge it, with the process's own rights (a
+// run as the superuser for a user is that user's from its start: platform/run_as.h).
 #pragma once
 
 #include <chrono>
@@ -25,21 +22,12 @@ class FileLock;
 class TextInputStream;
 class TextOutputStream;
 class FolderItem;
+class HeldFolder;
+struct FolderItemAccess;
 namespace SpecialFolder {
 std::optional<FolderItem> Temporary();
 std::optional<FolderItem> Resources();
 }
-
-// Decides whose rights the user's files are worked on with: a run as the superuser is for the
-// user that sudo or pkexec names (SUDO_UID, PKEXEC_UID), else for the owner of the home folder
-// when that is not the superuser, else for the owner of a folder the XDG variables name when
-// one on its way is another user's; that user's whole identity (user id, own primary group from
-// the password database, supplementary groups) is lent for every file call on their folders. A
-// user with no account is taken with sudo's SUDO_GID as their one group, or, without it,
-// nothing is done in their folders at all. Any other run uses its own rights. Called once at
-// start, before any file is touched; until then the first file call decides. A later call
-// decides anew.
-void DecideWhoseRights();
 
 class FolderItem {
 public:
@@ -103,16 +91,16 @@ public:
 
 private:
     friend std::optional<FolderItem> SpecialFolder::Temporary();
-    friend std::optional<FolderItem> SpecialFolder::Resources();
+    friend struct FolderItemAccess;
     bool Valid() const { return !path_.empty(); }
     bool NoFollow() const { return !privateRoot_.empty(); }
     // The whole file into out; false (with LastErrorCode set) when it cannot be read.
     bool ReadContent(std::string& out, Integer maxBytes) const;
     std::filesystem::path path_;
-    // Set inside the private temporary folder: there no symbolic link is followed.
+    // Set inside the private temporary folder: there no symbolic link is followed, and every
+    // call starts from the folder as it was checked, held open, never from its path again.
     std::filesystem::path privateRoot_;
-    // The program's own files (its resources), read with the process's own rights.
-    bool programsOwn_ = false;
+    std::shared_ptr<const HeldFolder> held_;
     mutable Integer lastError_ = 0;
 };
 
@@ -145,11 +133,13 @@ std::optional<FolderItem> Preferences();
 // when there is no home folder to put it in; else 0) and the item still names the folder, or
 // has an empty path when there is none to name.
 FolderItem Preferences(int& error);
-// A private per-user folder (mode 0700): $XDG_RUNTIME_DIR/dimensa, else
-// $XDG_CACHE_HOME/dimensa/tmp (~/.cache/dimensa/tmp). Created when missing; a folder there that
-// is a symbolic link or belongs to another user is refused (for a run for a user: another user
-// than that one). Nothing inside it is opened, written
-// or launched through a symbolic link.
+// A private per-user folder (mode 0700): $XDG_RUNTIME_DIR/dimensa when that runtime folder is the
+// user's own with no access for others, else $XDG_CACHE_HOME/dimensa/tmp (~/.cache/dimensa/tmp);
+// only where no other user can rename anything on the way (every folder the user's or the
+// superuser's, none writable by another unless sticky). Created when missing; a folder there
+// that is a symbolic link or another user's is refused. It is reached once and held open:
+// nothing inside it is reached by its path again, nor opened, written or launched through a
+// symbolic link.
 std::optional<FolderItem> Temporary();
 // <the executable's folder>/../share/dimensa (not created: it ships with the program).
 std::optional<FolderItem> Resources();

@@ -184,18 +184,17 @@ private slots:
         const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
         const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime);
-        {
-            const RunForUser run(kUser, kUser);
+        const QString copy = dir.filePath("run/dimensa/dimensadocs.pdf");
+        const int status = StatusOfARunFor(kUser, kUser, [&] {
             HelpDocument docs(FolderItem(dir.filePath("doc.pdf").toStdString()));
             OpenHelpDocument(docs, SpecialFolder::Temporary());
-        }
+            return t.messages.empty() && t.launches == std::vector<std::string>({copy.toStdString()}) ? 0 : 1;
+        });
         if (hadRuntime)
             qputenv("XDG_RUNTIME_DIR", savedRuntime);
         else
             qunsetenv("XDG_RUNTIME_DIR");
-
-        QVERIFY(t.messages.empty());
-        const QString copy = dir.filePath("run/dimensa/dimensadocs.pdf");
+        QCOMPARE(status, 0);
         QCOMPARE(ReadFile(copy), kManual);
         for (const QString& path : {dir.filePath("run/dimensa"), copy}) {
             struct stat st {};
@@ -203,7 +202,6 @@ private slots:
             QCOMPARE(st.st_uid, kUser);
             QCOMPARE(st.st_gid, gid_t(kUser));
         }
-        QCOMPARE(t.launches, std::vector<std::string>({copy.toStdString()}));
     }
 
     void theShippedManualOpens() {

@@ -167,6 +167,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program's own main: a run as the superuser for a user is that user's from here on.
+    if (!BecomeTheRunsUser())
+        return 1;
     const std::string mode = argc > 1 ? argv[1] : "start";
     // As started from a terminal in the foreground, whatever the test runner inherited.
     for (int signal : {SIGINT, SIGHUP, SIGTERM})

@@ -5,16 +5,23 @@
 // and groups are made for the test, so that the program finds them as it finds real ones: in
 // the password and group databases.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <acl/libacl.h>
 #include <grp.h>
+#include <sys/acl.h>
+#include <sys/xattr.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -77,8 +84,36 @@ private slots:
     void cleanup();
     void savedOnlyWhereTheUserMayWrite_data();
     void savedOnlyWhereTheUserMayWrite();
+    void runIsTheUsersWholeFromItsStart_data();
+    void runIsTheUsersWholeFromItsStart();
+    void toolkitMakesNothingWhereTheUserCannot_data();
+    void toolkitMakesNothingWhereTheUserCannot();
+    void runThatCannotBeTheUsersEndsAtOnce();
+    void manualCopyNeverLandsWhereAnotherUserRenames();
+    void manualNeedsAPlaceNoOneElseRenamesIn();
+    void lineBreakInAFolderNameStaysInItsLine();
+    void rootsOwnRunStaysRoots();
+    void usersFileKeepsItsAclAndAttributes();
 
 private:
+    // A run of the program as the superuser with the given environment: started, told the
+    // commands (each answered by its line, as tests/app/quit_helper.cpp says), its status read
+    // from /proc while it runs, then quit by SIGTERM.
+    struct Ended {
+        bool opened = false;
+        int status = -1;
+        QString errors;
+        QByteArray output;
+        QMap<QString, QString> proc;   // the running process's /proc/<pid>/status, by field
+    };
+    Ended RunProgram(const QProcessEnvironment& env, const QStringList& commands = {});
+    // The environment of a run as the superuser, as `sudo -E` leaves it for the user: the
+    // machine's, with what names a user and the XDG folders taken out, and HOME the given one.
+    QProcessEnvironment RunEnvironment(const fs::path& home) const;
+    // An opener on PATH that records the ids it ran with, a line each run (its folder, for
+    // PATH); the first run's line ("" until one has run).
+    fs::path MakeOpener();
+    QString OpenerIds() const;
     // Gives the entry (a link itself, not what it leads to) to the owner and group.
     void Give(const fs::path& path, uid_t owner, gid_t group, mode_t mode = 0);
 
@@ -126,6 +161,81 @@ void RootRunsTest::init() {
 }
 
 void RootRunsTest::cleanup() { scratch_.reset(); }
+
+QProcessEnvironment RootRunsTest::RunEnvironment(const fs::path& home) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"SUDO_USER", "SUDO_UID", "SUDO_GID", "PKEXEC_UID", "XDG_CONFIG_HOME",
+                                 "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        env.remove(variable);
+    env.insert("HOME", QString::fromStdString(home.string()));
+    return env;
+}
+
+fs::path RootRunsTest::MakeOpener() {
+    const fs::path bin = root_ / "bin";
+    const fs::path record = root_ / "record";
+    fs::create_directories(bin);
+    fs::create_directories(record);
+    chmod(bin.c_str(), 0755);
+    chmod(record.c_str(), 01777);
+    WriteBytes(bin / "xdg-open", "#!/bin/sh\necho \"$(/usr/bin/id -u) $(/usr/bin/id -ru) $(/usr/bin/id -g) "
+                                 "$(/usr/bin/id -rg)\" >> '" + (record / "ids").string() + "'\n");
+    chmod((bin / "xdg-open").c_str(), 0755);
+    return bin;
+}
+
+QString RootRunsTest::OpenerIds() const {
+    const std::string ids = ReadBytes(root_ / "record" / "ids");
+    if (ids == "<missing>" || ids.find('\n') == std::string::npos)
+        return {};
+    return QString::fromStdString(ids.substr(0, ids.find('\n')));
+}
+
+RootRunsTest::Ended RootRunsTest::RunProgram(const QProcessEnvironment& env, const QStringList& commands) {
+    Ended ended;
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUIT_HELPER), {"start"});
+    if (!program.waitForStarted(kWaitMs))
+        return ended;
+    auto waitFor = [&](const QByteArray& line) {
+        while (!ended.output.contains(line) && program.state() == QProcess::Running &&
+               program.waitForReadyRead(kWaitMs))
+            ended.output += program.readAllStandardOutput();
+        ended.output += program.readAllStandardOutput();
+        return ended.output.contains(line);
+    };
+    ended.opened = waitFor("opened\n");
+    if (ended.opened) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (const int colon = line.indexOf(':'); colon > 0)
+                    ended.proc.insert(QString::fromLatin1(line.left(colon)),
+                                      QString::fromLatin1(line.mid(colon + 1)).simplified());
+        for (const QString& command : commands) {
+            const qsizetype answered = ended.output.count(command.toUtf8() + "\n");
+            program.write((command + "\n").toUtf8());
+            while (ended.output.count(command.toUtf8() + "\n") == answered &&
+                   program.state() == QProcess::Running && program.waitForReadyRead(kWaitMs))
+                ended.output += program.readAllStandardOutput();
+        }
+        // The opener's record, unless the program said it could not display help, before the quit.
+        QElapsedTimer waited;
+        waited.start();
+        while (commands.contains("help") && OpenerIds().isEmpty() && !ended.output.contains("dialog:") &&
+               waited.elapsed() < kWaitMs) {
+            program.waitForReadyRead(50);
+            ended.output += program.readAllStandardOutput();
+        }
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    }
+    program.waitForFinished(kWaitMs);
+    ended.output += program.readAllStandardOutput();
+    ended.errors = QString::fromUtf8(program.readAllStandardError());
+    ended.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    return ended;
+}
 
 void RootRunsTest::Give(const fs::path& path, uid_t owner, gid_t group, mode_t mode) {
     QCOMPARE(lchown(path.c_str(), owner, group), 0);
@@ -269,6 +379,312 @@ void RootRunsTest::savedOnlyWhereTheUserMayWrite() {
     // The user's file, in the group it had: the user's own for a new file, the shared one kept.
     QCOMPARE(st.st_uid, user);
     QCOMPARE(st.st_gid, place == "supplementary" ? supplementary : own);
+}
+
+// A run as the superuser for a user is that user from its first step: every id and every group
+// the kernel keeps for the process is the user's, it holds no capability, and the desktop's
+// opener that Help starts runs as the user too. Whom the run is for: the user that sudo or
+// pkexec names; a SUDO_UID of 0 (sudo from a root shell) names no one, and HOME decides, when
+// any entry on its way, a link too, is another user's.
+void RootRunsTest::runIsTheUsersWholeFromItsStart_data() {
+    QTest::addColumn<QString>("run");     // who names the user
+    QTest::addColumn<QString>("home");    // what HOME is
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("sudo -E names the user") << "sudo" << "own" << true;
+    QTest::newRow("pkexec names the user") << "pkexec" << "own" << true;
+    QTest::newRow("sudo from a root shell, the user's HOME") << "root shell" << "own" << true;
+    QTest::newRow("no one named, HOME the user's link to their home") << "none" << "own link" << true;
+    QTest::newRow("no one named, HOME the user's link into a root-only folder")
+        << "none" << "root-only link" << false;
+}
+
+void RootRunsTest::runIsTheUsersWholeFromItsStart() {
+    QFETCH(QString, run);
+    QFETCH(QString, home);
+    QFETCH(bool, saved);
+    const uid_t user = UserId(user_);
+    const gid_t own = GroupId(user_);
+    const gid_t supplementary = GroupId(supplementary_);
+    const fs::path folder = root_ / "home";
+    fs::create_directories(folder / "run");
+    STEP(Give(folder, user, own, 0700));
+    STEP(Give(folder / "run", user, own, 0700));
+    const fs::path secret = root_ / "secret";
+    fs::create_directories(secret);
+    STEP(Give(secret, 0, 0, 0755));
+    fs::path homeVariable = folder;
+    if (home != "own") {
+        homeVariable = root_ / "via";
+        fs::create_symlink(home == "own link" ? folder : secret, homeVariable);
+        STEP(Give(homeVariable, user, own));
+    }
+    QProcessEnvironment env = RunEnvironment(homeVariable);
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((folder / "run").string()));
+    const fs::path bin = MakeOpener();
+    env.insert("PATH", QString::fromStdString(bin.string()));
+    if (run == "sudo") {
+        env.insert("SUDO_USER", user_);
+        env.insert("SUDO_UID", QString::number(user));
+        env.insert("SUDO_GID", QString::number(own));
+    } else if (run == "pkexec") {
+        env.insert("PKEXEC_UID", QString::number(user));
+    } else if (run == "root shell") {
+        env.insert("SUDO_USER", "root");
+        env.insert("SUDO_UID", "0");
+        env.insert("SUDO_GID", "0");
+    }
+
+    const Ended ended = RunProgram(env, {"help"});
+    QVERIFY2(ended.opened, qPrintable(ended.errors));
+    const QString ids = QStringLiteral("%1 %1 %1 %1");
+    QCOMPARE(ended.proc.value("Uid"), ids.arg(user));
+    QCOMPARE(ended.proc.value("Gid"), ids.arg(own));
+    QCOMPARE(ended.proc.value("Groups"),
+             QStringLiteral("%1 %2").arg(std::min(own, supplementary)).arg(std::max(own, supplementary)));
+    for (const char* capabilities : {"CapInh", "CapPrm", "CapEff", "CapAmb"})
+        QCOMPARE(ended.proc.value(capabilities), QStringLiteral("0000000000000000"));
+    QCOMPARE(OpenerIds(), QStringLiteral("%1 %1 %2 %2").arg(user).arg(own));
+    QCOMPARE(Entries(secret), QStringList());
+    if (!saved) {
+        QCOMPARE(ended.status, 1);
+        QCOMPARE(FailedSaves(ended.errors).size(), 1);
+        return;
+    }
+    QCOMPARE(ended.status, 0);
+    const struct stat st = StatOf(folder / ".config" / "Dimensa Preferences");
+    QCOMPARE(st.st_size, off_t(40410));
+    QCOMPARE(st.st_uid, user);
+    QCOMPARE(st.st_gid, own);
+}
+
+// The toolkit works as the user too: where the user's own files lead it, through the user's
+// link, into a folder only the superuser may write, it makes nothing: not fontconfig's cache,
+// not the runtime folder, not the runtime folder it falls back on when none is named.
+void RootRunsTest::toolkitMakesNothingWhereTheUserCannot_data() {
+    QTest::addColumn<QString>("led");
+    QTest::newRow("fontconfig's cache folder") << "fonts";
+    QTest::newRow("the runtime folder") << "runtime";
+    QTest::newRow("the runtime folder's fallback") << "fallback";
+}
+
+void RootRunsTest::toolkitMakesNothingWhereTheUserCannot() {
+    QFETCH(QString, led);
+    const uid_t user = UserId(user_);
+    const gid_t own = GroupId(user_);
+    const fs::path home = root_ / "home";
+    const fs::path secret = root_ / "secret";
+    fs::create_directories(home / "run");
+    fs::create_directories(secret);
+    STEP(Give(secret, 0, 0, led == "fonts" ? 0755 : 0700));
+    fs::create_symlink(secret, home / "link");
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("SUDO_USER", user_);
+    env.insert("SUDO_UID", QString::number(user));
+    env.insert("SUDO_GID", QString::number(own));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
+    fs::path watched = secret;
+    if (led == "fonts") {
+        // A font no cache knows yet, so that fontconfig writes one, in the cache folder that the
+        // user's configuration names first.
+        fs::create_directories(home / "fonts");
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", home / "fonts" / "Own.ttf");
+        STEP(WriteBytes(home / ".config" / "fontconfig" / "fonts.conf",
+                        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                        "  <dir>" + (home / "fonts").string() + "</dir>\n"
+                        "  <cachedir>" + (home / "link" / "fontconfig").string() + "</cachedir>\n"
+                        "</fontconfig>\n"));
+    } else if (led == "runtime") {
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "link" / "run").string()));
+    } else {
+        // With no runtime folder named, the toolkit makes one in the temporary folder.
+        env.remove("XDG_RUNTIME_DIR");
+        watched = root_ / "tmp";
+        fs::create_directories(watched);
+        STEP(Give(watched, 0, 0, 01777));
+        env.insert("TMPDIR", QString::fromStdString(watched.string()));
+    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home))
+        STEP(Give(entry.path(), user, own));
+
+    STEP(Give(home, user, own, 0700));
+
+    const Ended ended = RunProgram(env);
+    QVERIFY2(ended.opened, qPrintable(ended.errors));
+    QCOMPARE(ended.status, 0);
+    QVERIFY2(!Entries(watched).contains("runtime-root"), qPrintable(Entries(watched).join(' ')));
+    if (led != "fallback")
+        QCOMPARE(Entries(watched), QStringList());
+}
+
+// A run for a user that cannot be made the user's (a user with no account, and no group named
+// for them) ends before anything else, in one line and with status 1: it never goes on as the
+// superuser.
+void RootRunsTest::runThatCannotBeTheUsersEndsAtOnce() {
+    const fs::path home = root_ / "home";
+    fs::create_directories(home);
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("SUDO_UID", "54321");   // no account, and no SUDO_GID
+    const Ended ended = RunProgram(env);
+    QVERIFY(!ended.opened);
+    QCOMPARE(ended.status, 1);
+    const QStringList lines = ended.errors.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1 && lines[0].contains("54321"), qPrintable(ended.errors));
+    QCOMPARE(Entries(home), QStringList());
+}
+
+// The manual's private folder is only where no one else can rename anything on its way: a
+// runtime folder that another user owns and everyone may write is passed over for the cache,
+// however that user swaps the names in it meanwhile, and the opener is handed the copy there.
+void RootRunsTest::manualCopyNeverLandsWhereAnotherUserRenames() {
+    const uid_t user = UserId(user_);
+    const gid_t own = GroupId(user_);
+    const uid_t other = UserId(other_);
+    const gid_t others = GroupId(other_);
+    const fs::path home = root_ / "home";
+    fs::create_directories(home);
+    STEP(Give(home, user, own, 0700));
+    const fs::path shared = root_ / "shared";   // the other user's, open to all, not sticky
+    const fs::path his = root_ / "his";
+    fs::create_directories(shared);
+    fs::create_directories(his);
+    STEP(Give(shared, other, others, 0777));
+    STEP(Give(his, other, others, 0777));
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("SUDO_USER", user_);
+    env.insert("SUDO_UID", QString::number(user));
+    env.insert("SUDO_GID", QString::number(own));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(shared.string()));
+    env.insert("PATH", QString::fromStdString(MakeOpener().string()));
+
+    // The other user swaps the private folder's name for his link to his own folder, in a loop.
+    const QString swap = QStringLiteral(
+        "cd '%1' || exit 1; while :; do mkdir -p d; mv -T d dimensa 2>/dev/null; "
+        "ln -sfn '%2' l; mv -T l dimensa 2>/dev/null; rm -rf dimensa; done")
+                             .arg(QString::fromStdString(shared.string()), QString::fromStdString(his.string()));
+    QProcess swapper;
+    swapper.start("setpriv", {"--reuid", QString::number(other), "--regid", QString::number(others),
+                              "--clear-groups", "/bin/sh", "-c", swap});
+    QVERIFY(swapper.waitForStarted(kWaitMs));
+    QStringList commands;
+    for (int i = 0; i < 20; ++i)
+        commands << "help";
+    const Ended ended = RunProgram(env, commands);
+    swapper.kill();
+    swapper.waitForFinished(kWaitMs);
+    QVERIFY2(ended.opened, qPrintable(ended.errors));
+    QCOMPARE(Entries(his), QStringList());
+    QVERIFY2(!ended.output.contains("dialog:"), ended.output.constData());
+    const fs::path copy = home / ".cache" / "dimensa" / "tmp" / "dimensadocs.pdf";
+    QVERIFY(ReadBytes(copy).rfind("%PDF", 0) == 0);
+    QCOMPARE(StatOf(copy).st_uid, user);
+    QCOMPARE(OpenerIds(), QStringLiteral("%1 %1 %2 %2").arg(user).arg(own));
+}
+
+// Where no folder on the way to the private folder is safe from other users, Help says it
+// could not display help, and copies nothing.
+void RootRunsTest::manualNeedsAPlaceNoOneElseRenamesIn() {
+    const uid_t user = UserId(user_);
+    const gid_t own = GroupId(user_);
+    const fs::path home = root_ / "home";
+    const fs::path open = root_ / "open";   // the other user's, open to all, not sticky
+    fs::create_directories(home);
+    fs::create_directories(open / "cache");
+    STEP(Give(home, user, own, 0700));
+    STEP(Give(open, UserId(other_), GroupId(other_), 0777));
+    STEP(Give(open / "cache", user, own, 0700));
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("SUDO_USER", user_);
+    env.insert("SUDO_UID", QString::number(user));
+    env.insert("SUDO_GID", QString::number(own));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(open.string()));
+    env.insert("XDG_CACHE_HOME", QString::fromStdString((open / "cache").string()));
+    env.insert("PATH", QString::fromStdString(MakeOpener().string()));
+    const Ended ended = RunProgram(env, {"help"});
+    QVERIFY2(ended.output.contains("dialog: Could not display help"), ended.output.constData());
+    QCOMPARE(Entries(open), QStringList({"cache"}));
+    QCOMPARE(Entries(open / "cache"), QStringList());
+    QCOMPARE(OpenerIds(), QString());
+}
+
+// A file name holds any byte but "/": a line break in it is written as "\n", so the one line
+// that says a save failed stays one line, and no second line can say anything else.
+void RootRunsTest::lineBreakInAFolderNameStaysInItsLine() {
+    const fs::path home = root_ / "home";
+    fs::create_directories(home / "run");
+    QCOMPARE(chmod((home / "run").c_str(), 0700), 0);
+    STEP(WriteBytes(root_ / "file", "no folder"));
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
+    env.insert("XDG_CONFIG_HOME",
+               QString::fromStdString((root_ / "file").string()) + "/a\nThe preferences were saved.");
+    const Ended ended = RunProgram(env);
+    QVERIFY2(ended.opened, qPrintable(ended.errors));
+    QCOMPARE(ended.status, 1);
+    const QStringList lines = ended.errors.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1 && lines[0].contains("/a\\nThe preferences were saved./Dimensa Preferences: "),
+             qPrintable(ended.errors));
+}
+
+// The superuser's own run, with no user named and its own folders, stays the superuser's and
+// saves in those folders.
+void RootRunsTest::rootsOwnRunStaysRoots() {
+    const fs::path home = root_ / "home";
+    fs::create_directories(home / "run");
+    QCOMPARE(chmod(home.c_str(), 0700), 0);
+    QCOMPARE(chmod((home / "run").c_str(), 0700), 0);
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
+    const Ended ended = RunProgram(env);
+    QVERIFY2(ended.opened, qPrintable(ended.errors));
+    QCOMPARE(ended.status, 0);
+    QCOMPARE(ended.proc.value("Uid"), QStringLiteral("0 0 0 0"));
+    const struct stat st = StatOf(home / ".config" / "Dimensa Preferences");
+    QCOMPARE(st.st_size, off_t(40410));
+    QCOMPARE(st.st_uid, uid_t(0));
+}
+
+// The run that became the user is no longer dumpable, so its /proc entries are the superuser's;
+// what the file layer does through /proc/self still works: the user's file keeps its ACL (read
+// through the old file's descriptor there) and its attributes.
+void RootRunsTest::usersFileKeepsItsAclAndAttributes() {
+    const uid_t user = UserId(user_);
+    const gid_t own = GroupId(user_);
+    const fs::path home = root_ / "home";
+    const fs::path prefs = home / ".config" / "Dimensa Preferences";
+    fs::create_directories(home / "run");
+    STEP(WriteBytes(prefs, "old"));
+    const QString extended = QStringLiteral("u::rw-,u:%1:r--,g::---,m::r--,o::---").arg(UserId(other_));
+    acl_t acl = acl_from_text(extended.toLatin1().constData());
+    QVERIFY(acl != nullptr);
+    const bool set = acl_set_file(prefs.c_str(), ACL_TYPE_ACCESS, acl) == 0 &&
+                     setxattr(prefs.c_str(), "user.origin", "dotfiles", 8, 0) == 0;
+    acl_free(acl);
+    if (!set)
+        QSKIP("this file system keeps no ACLs or user attributes");
+    for (const fs::path& entry : {home, home / "run", home / ".config", prefs})
+        STEP(Give(entry, user, own, entry == prefs ? 0 : 0700));
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("SUDO_USER", user_);
+    env.insert("SUDO_UID", QString::number(user));
+    env.insert("SUDO_GID", QString::number(own));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
+    env.insert("XDG_DATA_HOME", QString::fromStdString((home / "data").string()));
+
+    const Ended ended = RunProgram(env);
+    QVERIFY2(ended.opened, qPrintable(ended.errors));
+    QCOMPARE(ended.status, 0);
+    QCOMPARE(StatOf(prefs).st_size, off_t(40410));
+    QCOMPARE(StatOf(prefs).st_uid, user);
+    acl = acl_get_file(prefs.c_str(), ACL_TYPE_ACCESS);
+    QVERIFY(acl != nullptr);
+    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    const QString kept = QString::fromLatin1(text);
+    acl_free(text);
+    acl_free(acl);
+    QCOMPARE(kept, extended);
+    char value[16] = {};
+    QCOMPARE(getxattr(prefs.c_str(), "user.origin", value, sizeof value), ssize_t(8));
+    QCOMPARE(QByteArray(value), QByteArray("dotfiles"));
 }
 
 QTEST_GUILESS_MAIN(RootRunsTest)

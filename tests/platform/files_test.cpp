@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/acl.h>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -114,13 +113,6 @@ void SaveNewFiles(const fs::path& binary, const fs::path& text) {
     QVERIFY(lines);
     lines->WriteLine("new");
     QVERIFY(lines->Close());
-}
-
-// The calling thread's supplementary groups.
-std::vector<gid_t> Groups() {
-    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
-    groups.resize(static_cast<std::size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
-    return groups;
 }
 
 // Gives the entry (a link itself, not what it leads to) to the user with no account.
@@ -232,6 +224,9 @@ private slots:
 
     void temporaryIsPrivate();
     void temporaryUnderRuntimeFolder();
+    void temporaryOnlyWhereNoOneElseRenames_data();
+    void temporaryOnlyWhereNoOneElseRenames();
+    void temporaryIsHeldNotReachedAgain();
     void temporaryRefusesPlantedFolderLink();
     void linkPlantedInTemporaryIsNotFollowed();
     void danglingLinkInTemporaryCreatesNothingOutside();
@@ -256,7 +251,6 @@ void FilesTest::init() {
     unsetenv("XDG_RUNTIME_DIR");
     for (const char* variable : {"SUDO_UID", "SUDO_GID", "PKEXEC_UID"})
         unsetenv(variable);
-    DecideWhoseRights();
     fs::create_directories(root_ / "home");
     fs::create_directories(root_ / "work");
 }
@@ -1115,24 +1109,22 @@ void FilesTest::superuserActsWithTheUsersRights() {
         STEP(GiveToUser(link));
     }
     const QStringList secretBefore = Entries(secret);
-    const std::vector<gid_t> ownGroups = Groups();
 
-    const RunForUser run(kUser, kUserGroup);
-    FolderItem file(home / ".config" / "Dimensa Preferences");
-    auto in = file.OpenAsBinaryFile();
-    QCOMPARE(in ? QString::fromStdString(in->Read(100)) : QString("<none>"), read);
-
-    auto out = file.CreateBinaryFile("");
-    bool closed = false;
-    if (out) {
+    const int status = StatusOfARunFor(kUser, kUserGroup, [&] {
+        FolderItem file(home / ".config" / "Dimensa Preferences");
+        auto in = file.OpenAsBinaryFile();
+        if ((in ? QString::fromStdString(in->Read(100)) : QString("<none>")) != read)
+            return 10;
+        auto out = file.CreateBinaryFile("");
+        if (!out)
+            return static_cast<int>(file.LastErrorCode());
         out->Write("new");
-        closed = out->Close();
-    }
+        return out->Close() ? 0 : errno;
+    });
     if (written.isEmpty()) {
-        QVERIFY(!closed);
-        QCOMPARE(out ? Integer{errno} : file.LastErrorCode(), Integer{EACCES});
+        QCOMPARE(status, EACCES);
     } else {
-        QVERIFY(closed);
+        QCOMPARE(status, 0);
         const fs::path path = root_ / written.toStdString();
         QCOMPARE(ReadBytes(path), std::string("new"));
         const struct stat st = StatOf(path);
@@ -1141,11 +1133,6 @@ void FilesTest::superuserActsWithTheUsersRights() {
     }
     QCOMPARE(Entries(secret), secretBefore);
     QCOMPARE(ReadBytes(secret / "file"), std::string("root-only"));
-    // The rights were lent for those calls only, the failed ones too: the thread has its own
-    // ids and groups back.
-    QCOMPARE(setfsuid(static_cast<uid_t>(-1)), 0);
-    QCOMPARE(setfsgid(static_cast<gid_t>(-1)), 0);
-    QCOMPARE(Groups(), ownGroups);
 }
 
 // The folders the program makes when they are missing are the user's when the superuser makes
@@ -1174,17 +1161,20 @@ void FilesTest::superuserMakesMissingFoldersForTheUser() {
     if (which == "runtime") {
         fs::create_directory(home / "run");
         STEP(GiveToUser(home / "run"));
+        QCOMPARE(chmod((home / "run").c_str(), 0700), 0);
         setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
     }
-    const RunForUser run(kUser, kUserGroup);
-    bool had = false;
-    if (which == "preferences")
-        had = SpecialFolder::Preferences().has_value();
-    else if (which == "data")
-        had = GetFolderItem("currencies.txt").has_value();
-    else
-        had = SpecialFolder::Temporary().has_value();
-    QVERIFY(had);
+    const int status = StatusOfARunFor(kUser, kUserGroup, [&] {
+        bool had = false;
+        if (which == "preferences")
+            had = SpecialFolder::Preferences().has_value();
+        else if (which == "data")
+            had = GetFolderItem("currencies.txt").has_value();
+        else
+            had = SpecialFolder::Temporary().has_value() && SpecialFolder::Temporary().has_value();
+        return had ? 0 : 1;
+    });
+    QCOMPARE(status, 0);
     fs::path folder = home;
     for (const QString& part : made.split('/')) {
         folder /= part.toStdString();
@@ -1193,9 +1183,6 @@ void FilesTest::superuserMakesMissingFoldersForTheUser() {
         QCOMPARE(st.st_uid, kUser);
         QCOMPARE(st.st_gid, kUserGroup);
     }
-    // A later run finds the private folder as it left it, and takes it.
-    if (which != "preferences" && which != "data")
-        QVERIFY(SpecialFolder::Temporary().has_value());
 }
 
 // A run as the superuser for a user does everything in the user's folders as that user, with the
@@ -1274,20 +1261,17 @@ void FilesTest::superuserGoesNowhereTheUserCannot() {
     const std::string keptBefore = ReadBytes(kept);
     const struct stat keptStat = StatOf(kept);
 
-    int failure = 0;
-    {
-        const RunForUser run(kUser, kUserGroup);
-        FolderItem file = SpecialFolder::Preferences(failure).Child("Dimensa Preferences");
-        if (failure == 0) {
-            auto out = file.CreateBinaryFile("");
-            if (!out) {
-                failure = static_cast<int>(file.LastErrorCode());
-            } else {
-                out->Write("new");
-                failure = out->Close() ? 0 : errno;
-            }
-        }
-    }
+    const int failure = StatusOfARunFor(kUser, kUserGroup, [] {
+        int error = 0;
+        FolderItem file = SpecialFolder::Preferences(error).Child("Dimensa Preferences");
+        if (error != 0)
+            return error;
+        auto out = file.CreateBinaryFile("");
+        if (!out)
+            return static_cast<int>(file.LastErrorCode());
+        out->Write("new");
+        return out->Close() ? 0 : errno;
+    });
     QCOMPARE(Entries(untouched), untouchedBefore);
     QCOMPARE(ReadBytes(kept), keptBefore);
     QCOMPARE(StatOf(kept).st_uid, keptStat.st_uid);
@@ -1607,6 +1591,93 @@ void FilesTest::temporaryUnderRuntimeFolder() {
     QVERIFY(temp);
     QCOMPARE(temp->Path(), root_ / "run" / "dimensa");
     QVERIFY(temp->Directory());
+}
+
+// The private folder is used only where no other user can rename anything on its way: every
+// folder on it the user's or the superuser's, none that another may write unless it is sticky.
+// The runtime folder is used only when it is the user's own and open to no one else; otherwise
+// the cache is, and where that is not safe either, there is no private folder at all.
+void FilesTest::temporaryOnlyWhereNoOneElseRenames_data() {
+    QTest::addColumn<QString>("runtime");   // the runtime folder: "" none named, else how it is
+    QTest::addColumn<QString>("above");     // the folder that holds the runtime folder or the cache
+    QTest::addColumn<QString>("used");      // "runtime", "cache" or "none"
+    QTest::newRow("own private runtime folder") << "0700" << "0755" << "runtime";
+    QTest::newRow("runtime folder others may read") << "0755" << "0755" << "cache";
+    QTest::newRow("runtime folder of another user") << "other" << "0755" << "cache";
+    QTest::newRow("runtime folder missing") << "missing" << "0755" << "cache";
+    QTest::newRow("runtime folder through a link") << "link" << "0755" << "runtime";
+    QTest::newRow("runtime folder in a sticky folder open to all") << "0700" << "01777" << "runtime";
+    QTest::newRow("runtime folder in a folder open to all") << "0700" << "0777" << "cache";
+    QTest::newRow("cache in a folder open to all") << "" << "0777" << "none";
+    QTest::newRow("cache in a folder its group may write") << "" << "0775" << "none";
+    QTest::newRow("cache in another user's folder") << "" << "other" << "none";
+    QTest::newRow("cache in a sticky folder open to all") << "" << "01777" << "cache";
+}
+
+void FilesTest::temporaryOnlyWhereNoOneElseRenames() {
+    QFETCH(QString, runtime);
+    QFETCH(QString, above);
+    QFETCH(QString, used);
+    if ((runtime == "other" || above == "other") && geteuid() != 0)
+        QSKIP("needs the superuser to give a folder to another user");
+    const fs::path holder = root_ / "above";
+    fs::create_directories(holder);
+    if (above == "other")
+        QCOMPARE(chown(holder.c_str(), kNobody, kNogroup), 0);
+    else
+        QCOMPARE(chmod(holder.c_str(), static_cast<mode_t>(above.toInt(nullptr, 8))), 0);
+    const fs::path run = holder / "run";
+    const fs::path cache = runtime.isEmpty() ? holder / "cache" : root_ / "cache";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    if (!runtime.isEmpty()) {
+        if (runtime != "missing") {
+            fs::create_directories(run);
+            QCOMPARE(chmod(run.c_str(), runtime == "0755" ? 0755 : 0700), 0);
+        }
+        if (runtime == "other")
+            QCOMPARE(chown(run.c_str(), kNobody, kNogroup), 0);
+        fs::path named = run;
+        if (runtime == "link") {
+            named = root_ / "run-link";
+            fs::create_symlink(run, named);
+        }
+        setenv("XDG_RUNTIME_DIR", named.c_str(), 1);
+    }
+    const auto temp = SpecialFolder::Temporary();
+    if (used == "none") {
+        QVERIFY(!temp);
+        QVERIFY(!fs::exists(cache / "dimensa"));
+        return;
+    }
+    QVERIFY(temp);
+    if (used == "runtime") {
+        QCOMPARE(fs::canonical(temp->Path()), run / "dimensa");
+    } else {
+        QCOMPARE(temp->Path(), cache / "dimensa" / "tmp");
+        QVERIFY(!fs::exists(run / "dimensa"));
+    }
+    QVERIFY(temp->Directory());
+}
+
+// The private folder is reached once and held: a name swapped for it afterwards leads nothing
+// written in it, nor anything read or looked at, anywhere else.
+void FilesTest::temporaryIsHeldNotReachedAgain() {
+    const auto temp = SpecialFolder::Temporary();
+    QVERIFY(temp);
+    const fs::path moved = root_ / "moved";
+    fs::rename(temp->Path(), moved);
+    fs::create_directories(temp->Path());
+    FolderItem copy = temp->Child("dimensadocs.pdf");
+    auto out = copy.CreateBinaryFile("");
+    QVERIFY(out);
+    out->Write("%PDF");
+    QVERIFY(out->Close());
+    QCOMPARE(ReadBytes(moved / "dimensadocs.pdf"), std::string("%PDF"));
+    QCOMPARE(Entries(temp->Path()), QStringList());
+    QVERIFY(copy.Exists());
+    QCOMPARE(copy.Length(), Integer{4});
+    QVERIFY(copy.Delete());
+    QVERIFY(!fs::exists(moved / "dimensadocs.pdf"));
 }
 
 void FilesTest::temporaryRefusesPlantedFolderLink() {

@@ -392,7 +392,8 @@ void PrefsFileTest::saveWaitsForTheLockOnlySoLong() {
     }
 }
 
-// A run as the superuser for a user reads the user's preferences with the user's rights. A link that leads into a root-only file at start-up and is turned to the user's own
+// A run as the superuser for a user reads the user's preferences as the user. A link that leads
+// into a root-only file at start-up and is turned to the user's own
 // place before the quit carries nothing of that file into the user's: the read at start-up was
 // refused.
 void PrefsFileTest::superuserReadsOnlyWhatTheUserMay() {
@@ -415,18 +416,21 @@ void PrefsFileTest::superuserReadsOnlyWhatTheUserMay() {
     fs::create_symlink(secret / "file", link);
     QCOMPARE(lchown(link.c_str(), kUser, kUser), 0);
 
-    const RunForUser run(kUser, kUser);
-    const auto file = PrefsFile();
-    QVERIFY(file);
-    PrefsValues atStart{};
-    ReadPrefsFile(*file, atStart);
-    QCOMPARE(atStart, PrefsValues{});
-
-    fs::remove(link);
-    fs::create_symlink(home / "dotfiles" / "prefs", link);
-    QCOMPARE(lchown(link.c_str(), kUser, kUser), 0);
-    PrefsValues known = atStart;
-    QCOMPARE(SavePrefsFile(*file, known, atStart), 0);
+    const int status = StatusOfARunFor(kUser, kUser, [&] {
+        const auto file = PrefsFile();
+        if (!file)
+            return 10;
+        PrefsValues atStart{};
+        ReadPrefsFile(*file, atStart);
+        if (!(atStart == PrefsValues{}))
+            return 11;
+        // The user turns the link to their own place before the quit.
+        fs::remove(link);
+        fs::create_symlink(home / "dotfiles" / "prefs", link);
+        PrefsValues known = atStart;
+        return SavePrefsFile(*file, known, atStart) == 0 ? 0 : 12;
+    });
+    QCOMPARE(status, 0);
     PrefsValues stored{true, -1};
     DecodePrefs(ReadBytes(home / "dotfiles" / "prefs"), stored);
     QCOMPARE(stored, PrefsValues{});

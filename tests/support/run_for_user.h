@@ -1,41 +1,34 @@
-// A run as the superuser for a user, as `sudo -E` starts one: SUDO_UID and SUDO_GID name the
-// user, and the program decides anew whose rights it works with. When the object ends, the
-// variables go and the test's own run (the superuser's) comes back, whoever owns the folders
-// that HOME and the XDG variables name by then.
+// A run as the superuser for a user, as `sudo -E` starts one, in a child process of its own:
+// SUDO_UID and SUDO_GID name the user, and the child becomes that user first, as the program's
+// main does, then does the work. The user is theirs for good, so the test's own process never is.
 #pragma once
 
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <optional>
+#include <functional>
 #include <string>
-#include <vector>
 
-#include "platform/files.h"
+#include "platform/run_as.h"
 
-class RunForUser {
-public:
-    RunForUser(uid_t user, gid_t group) {
+// The work's exit status (what it returns, 0 to 255); 125 when the child could not become the
+// user, -1 when it did not end normally. The work reports through its status alone: a test's
+// checks in the child would not reach the test.
+inline int StatusOfARunFor(uid_t user, gid_t group, const std::function<int()>& work) {
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
         setenv("SUDO_UID", std::to_string(user).c_str(), 1);
         setenv("SUDO_GID", std::to_string(group).c_str(), 1);
-        DecideWhoseRights();
+        if (!BecomeWhomTheRunIsFor().empty() || geteuid() != user)
+            _exit(125);
+        _exit(work());
     }
-    ~RunForUser() {
-        unsetenv("SUDO_UID");
-        unsetenv("SUDO_GID");
-        const char* const folders[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                       "XDG_RUNTIME_DIR"};
-        std::vector<std::optional<std::string>> saved;
-        for (const char* variable : folders) {
-            const char* value = std::getenv(variable);
-            saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-            unsetenv(variable);
-        }
-        DecideWhoseRights();
-        for (std::size_t i = 0; i < saved.size(); ++i)
-            if (saved[i])
-                setenv(folders[i], saved[i]->c_str(), 1);
-    }
-    RunForUser(const RunForUser&) = delete;
-    RunForUser& operator=(const RunForUser&) = delete;
-};
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
