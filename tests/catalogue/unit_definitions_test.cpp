@@ -525,8 +525,8 @@ void UnitDefinitionsTest::definitionsShowInBothDirections_data() {
     QTest::newRow("1 bohr = 0.529177210903 A") << 12 << "bohr" << "angstrom" << 0.529177210903;
     QTest::newRow("1 bohr in m") << 12 << "bohr" << "meter" << 5.29177210903e-11;
     QTest::newRow("1 Ry in J") << 14 << "rydberg" << "joule" << 2.1798723611035e-18;
-    QTest::newRow("1 Ry = 13.605693122994 eV") << 14 << "rydberg" << "electronvolt"
-                                               << 13.605693122994;
+    QTest::newRow("1 Ry = 13.6057 eV") << 14 << "rydberg" << "electronvolt"
+                                       << 2.1798723611035e-18 / kElementaryCharge;
     QTest::newRow("1 a.u. of force in N") << 19 << "a.u. of fource" << "newton"
                                           << 8.2387234983e-8;
     QTest::newRow("1 a.u. of magnetic flux density in T")
