@@ -5,8 +5,12 @@
 // the International Table Btu) has its multiplier written as that definition reads, evaluated at
 // full double precision: `1 / 4046.8564224` is square metres per acre turned into acres per
 // square metre. So does a regional or historical unit whose figure the table adopts (a cover of
-// 1.3 square metres). Multipliers from a measured constant, from an older unit or a rounded
-// figure keep six significant digits; historical and regional units name the definition chosen.
+// 1.3 square metres), a unit whose comment states its figure or its relation to another unit (a
+// Didot point of 0.376 mm, a Scots ell of 37 Scots inches), and a unit from a published value
+// (the parsec of the IAU, CODATA 2018), so that a unit and its reciprocal both show their six
+// digits. Multipliers whose figure nothing but the table gives (the older CODATA editions a
+// comment names, a regional unit known only to a rounded figure) keep six significant digits;
+// historical and regional units name the definition chosen.
 #include "catalogue/catalogue_tables.h"
 
 namespace {
@@ -17,6 +21,14 @@ constexpr double kElementaryCharge = 1.602176634e-19;
 // The IAU light-year, 9,460,730,472,580,800 m: the speed of light times the Julian year of
 // 365.25 days.
 constexpr double kLightYear = 299792458.0 * 31557600;
+// The parsec of the IAU (2015), 648000/pi astronomical units of 149,597,870,700 m (IAU 2012).
+constexpr double kParsec = 648000 / kPi * 149597870700.0;
+// The Texas vara of 33 1/3 inches.
+constexpr double kTexasVara = 100 * 0.0254 / 3;
+// The Scots inch, a twelfth of the Scots foot of 12.0648 inches.
+constexpr double kScotsInch = 12.0648 / 12 * 0.0254;
+// The international joule of 1948, 1.000165 J.
+constexpr double kIntJoule = 1.000165;
 // Weights per area, whose base unit is the gram per square metre: a row's multiplier is the
 // area its name states, in square metres, over the mass its name states, in grams. The
 // international inch, foot and yard and the avoirdupois pound, ounce and grain (1959).
@@ -83,7 +95,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {3, "cuerda", "", 1 / 3930.4, 0},  // Puerto Rico cuerda
     {3, "darcy", "d", 1.01325e12, 0},
     {3, "dekare", "", 0.001, 0},
-    {3, "dessiatina", "", 9.15332e-5, 0},  // Russian desyatina of 2400 square sazhen
+    {3, "dessiatina", "", 1 / (2400 * 2.1336 * 2.1336), 0},  // Russian desyatina of 2400 square sazhen of 7 feet
     {3, "dhur", "", 1 / 16.929, 0},  // Nepalese dhur, a twentieth of the kattha
     {3, "dunum, dunham", "", 0.001, 0},  // metric dunam
     {3, "fall [Scots]", "", 1 / (38.44 * 0.9144 * 0.9144), 0},  // square of the Scots fall
@@ -99,7 +111,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {3, "jitro, joch, jutro", "", 1 / (1600 * 1.89648384 * 1.89648384), 0},  // Austrian joch of 1600 square klafter
     {3, "kappland", "", 1 / 154.26, 0},  // Swedish kappland of 154.26 square metres
     {3, "kattha [Nepal]", "", 1 / 338.57, 0},  // Nepalese kattha of 338.57 square metres
-    {3, "labor", "", 1.39529e-6, 0},  // Texas labor of 1,000,000 square varas
+    {3, "labor", "", 1 / (1e6 * kTexasVara * kTexasVara), 0},  // Texas labor of 1,000,000 square varas
     {3, "legua", "", 3 * 3 / (25000000.0 * 100 * 100 * 0.0254 * 0.0254), 0},  // square Texas league of 25,000,000 square varas
     {3, "manzana [Costa Rican]", "", 0.000143113, 0},  // Costa Rican manzana of 10,000 square varas
     {3, "manzana [Argentina]", "", 0.0001, 0},  // Argentine manzana of one hectare
@@ -160,7 +172,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {3, "square myriameter", "", 1e-8, 0},
     {3, "square nanometer", "", 1e18, 0},
     {3, "square Paris foot", "", 443.296 * 443.296 / (144 * 144), 0},
-    {3, "square parsec", "", 1.05027e-33, 0},
+    {3, "square parsec", "", 1 / (kParsec * kParsec), 0},
     {3, "square perch", "", 1 / (5.0292 * 5.0292), 0},
     {3, "square perche", "", 443.296 * 443.296 / (18 * 18 * 144 * 144), 0},  // French perche of 18 pieds
     {3, "square petameter", "", 1e-30, 0},
@@ -281,7 +293,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "bee space", "", 1 / 0.00635, 0},  // bee space of a quarter inch
     {12, "bevameter", "", 1e-9, 0},
     {12, "bicron", "", 1e12, 0},
-    {12, "bohr", "", 1.88973e10, 0},  // Bohr radius, CODATA 2018
+    {12, "bohr", "", 1 / 5.29177210903e-11, 0},  // Bohr radius, CODATA 2018
     {12, "bolt (cloth)", "bolt", 1 / 36.576, 0},  // bolt of 40 yards
     {12, "braccio [Italy]", "", 1 / 0.5836, 0},  // Florentine braccio a panno, 58.36 cm
     {12, "braza [Argentina]", "", 1 / 1.732, 0},  // two Argentine varas of 86.6 cm
@@ -316,7 +328,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "cuerda", "", 1 / (279.73 * 0.0254), 0},  // Spanish cuerda of 8.5 varas of Castile
     {12, "decimeter", "", 10, 0},
     {12, "dekameter", "", 0.1, 0},
-    {12, "didot point", "", 2659.57, 0},  // usual definition: Didot point of 0.376 mm
+    {12, "didot point", "", 1 / 0.000376, 0},  // usual definition: Didot point of 0.376 mm
     {12, "digit", "", 4 / (3 * 0.0254), 0},  // finger breadth of 3/4 inch
     {12, "diraa [Egypt]", "", 1 / 0.58, 0},  // Egyptian dhira' baladi of 58 cm
     {12, "dong [Vietnam]", "", 1 / 0.0024, 0},  // Vietnamese dong of 2.4 mm
@@ -326,7 +338,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "dra [Russia]", "", 1 / 0.7112, 0},  // Russian arshin
     {12, "el [Dutch]", "", 1 / 0.694, 0},  // Amsterdam el of 69.4 cm
     {12, "ell [English]", "", 1 / (45 * 0.0254), 0},
-    {12, "ell [Scotland]", "", 1.05834, 0},  // Scots ell of 37 Scots inches
+    {12, "ell [Scotland]", "", 1 / (37 * kScotsInch), 0},  // Scots ell of 37 Scots inches
     {12, "elle [Germany]", "", 1 / 0.6669, 0},  // Prussian elle of 66.69 cm
     {12, "elle [Vienna]", "", 1 / 0.7792, 0},  // Vienna elle of 77.92 cm
     {12, "em", "", 72.27 / (12 * 0.0254), 0},  // pica em of 12 printer points
@@ -336,7 +348,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "faden [Austria]", "", 1 / 1.8965, 0},  // Austrian klafter of 1.8965 m
     {12, "faden [Switzerland]", "", 1 / 1.8, 0},  // Swiss klafter of 6 feet of 30 cm
     {12, "fall [English]", "", 1 / (270 * 0.0254), 0},  // English fall of 6 ells
-    {12, "fall [Scotland]", "", 0.176389, 0},  // Scots fall of 6 Scots ells
+    {12, "fall [Scotland]", "", 1 / (6 * 37 * kScotsInch), 0},  // Scots fall of 6 Scots ells
     {12, "fathom", "", 1 / 1.8288, 0},
     {12, "fathom [ancient]", "", 1 / 1.8288, 0},  // fathom of 6 feet
     {12, "faust [Hungary]", "", 1 / 0.105, 0},  // Hungarian fist of 10.5 cm
@@ -359,9 +371,9 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "furlong", "fur", 1 / 201.168, 0},
     {12, "fuss [German]", "", 1 / 0.31385, 0},  // Prussian fuss of 31.385 cm
     {12, "gigameter", "", 1e-9, 0},
-    {12, "gigaparsec", "", 3.24078e-26, 0},
+    {12, "gigaparsec", "", 1 / (1e9 * kParsec), 0},
     {12, "gnat's eye", "", 8000, 0},  // 1/8 mm
-    {12, "goad", "", 0.729077, 0},
+    {12, "goad", "", 1 / (4.5 * 0.3048), 0},  // goad of 4 1/2 feet
     {12, "gry", "", 1 / 0.000254, 0},  // Locke: a tenth of the line of 1/10 inch
     {12, "hair's breadth", "", 48 / 0.0254, 0},  // hair breadth of 1/48 inch
     {12, "hand", "hand", 1 / 0.1016, 0},
@@ -378,7 +390,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "khat [Turkey]", "", 1 / 0.002631, 0},  // Turkish hat of 2.631 mm (UN handbook, 1966)
     {12, "kilofoot", "", 1 / 304.8, 0},
     {12, "kilometer", "km", 0.001, 0},
-    {12, "kiloparsec", "", 3.24078e-20, 0},
+    {12, "kiloparsec", "", 1 / (1e3 * kParsec), 0},
     {12, "kiloyard", "", 1 / 914.4, 0},
     {12, "kind", "", 1, 0},  // taken as the Cambodian muoi (mot thuoc) of 1 m
     {12, "klafter [Austria]", "", 0.527287, 0},  // Vienna klafter of 6 Vienna feet
@@ -417,7 +429,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "marathon", "", 1 / 42194.988, 0},
     {12, "mark twain", "", 1 / (2 * 1.8288), 0},  // two fathoms
     {12, "megameter", "", 1e-6, 0},
-    {12, "megaparsec", "", 3.24078e-23, 0},
+    {12, "megaparsec", "", 1 / (1e6 * kParsec), 0},
     {12, "meile [Austria]", "", 1 / 7585.9, 0},  // Austrian post mile
     {12, "meile [geographische]", "", 0.000134763, 0},  // German geographic mile of 1/15 degree
     {12, "meile [North Germany]", "", 1 / 7532.5, 0},  // Prussian meile of 24000 Prussian feet
@@ -442,20 +454,20 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "mile [nautical, UK]", "", 1 / 1853.184, 0},  // Admiralty mile
     {12, "mile [nautical, US]", "", 1.0 / 1852, 0},  // U.S. nautical mile since 1954
     {12, "mile [Roman, ancient]", "", 1.0 / 1480, 0},  // mille passus of 5000 Roman feet
-    {12, "mile [Scottish]", "", 0.000551268, 0},  // Scots mile of 1814 m
+    {12, "mile [Scottish]", "", 1.0 / 1814, 0},  // Scots mile of 1814 m
     {12, "mile [statute, UK]", "", 1 / 1609.344, 0},
     {12, "milha [Portuguese]", "", 1 / 2087.3, 0},  // Portuguese milha
     {12, "military pace", "", 1 / (30 * 0.0254), 0},  // U.S. Army quick-time step of 30 inches
     {12, "military pace [double time]", "", 1 / (36 * 0.0254), 0},  // double-time step of 36 inches
     {12, "milla [Spanish]", "", 0.000718133, 0},  // Castilian milla of 5000 pies
-    {12, "mille [French]", "", 0.000513084, 0},  // mille of 1000 toises
+    {12, "mille [French]", "", 443.296 / 864000, 0},  // mille of 1000 toises
     {12, "milliare [Rome]", "", 1.0 / 1480, 0},  // Roman mile
     {12, "millimeter", "mm", 1000, 0},
     {12, "millimicron", "", 1e9, 0},
     {12, "mkono [Africa]", "", 1 / (18 * 0.0254), 0},  // Swahili mkono (cubit) of 18 inches
     {12, "moot [India]", "", 1 / (3 * 0.0254), 0},  // moot (fist) of 3 inches
     {12, "myriameter", "", 0.0001, 0},
-    {12, "nail", "", 17.4978, 0},
+    {12, "nail", "", 16 / 0.9144, 0},  // cloth nail, a sixteenth of a yard
     {12, "nanometer", "", 1e9, 0},
     {12, "nanon", "", 1e9, 0},
     {12, "nautical mile", "mi(naut)", 1.0 / 1852, 0},
@@ -470,7 +482,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "palmo [Texas]", "", 3 / (25 * 0.0254), 0},  // quarter of the Texas vara
     {12, "parasang", "", 1 / 5632.704, 0},
     {12, "Paris foot", "", 443.296 / 144, 0},  // pied du roi
-    {12, "parsec", "pc", 3.24078e-17, 0},
+    {12, "parsec", "pc", 1 / kParsec, 0},
     {12, "pe [Portuguese]", "", 1 / 0.33, 0},  // Portuguese pe of 33 cm
     {12, "pearl", "", 72.27 / (5 * 0.0254), 0},
     {12, "perch", "", 1 / 5.0292, 0},
@@ -489,7 +501,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "pike [Greece]", "", 1 / 0.648, 0},  // Greek pik of 64.8 cm
     {12, "point [Adobe]", "", 72 / 0.0254, 0},  // PostScript point
     {12, "point [Britain, US]", "", 72.27 / 0.0254, 0},  // usual definition: printer's point of 0.013837 inch
-    {12, "point [Didot]", "", 2659.57, 0},  // usual definition: Didot point of 0.376 mm
+    {12, "point [Didot]", "", 1 / 0.000376, 0},  // usual definition: Didot point of 0.376 mm
     {12, "point [TeX]", "", 72.27 / 0.0254, 0},  // TeX point
     {12, "pole", "", 1 / 5.0292, 0},  // the rod of 16.5 feet
     {12, "polegada [Portuguese]", "", 1 / 0.0275, 0},  // Portuguese polegada of 2.75 cm
@@ -498,7 +510,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "pulgada", "", 36 / 0.8359, 0},  // Castilian pulgada, 1/36 of the vara
     {12, "pygme [Greece]", "", 1 / 0.3469, 0},  // Greek pygme of 18 daktyloi
     {12, "Q", "", 4000, 0},
-    {12, "quadrant", "", 9.99803e-8, 0},  // quarter meridian of the WGS 84 ellipsoid
+    {12, "quadrant", "", 1 / 10001965.729, 0},  // quarter meridian of the WGS 84 ellipsoid, 10,001,965.729 m
     {12, "quarter", "", 1 / (9 * 0.0254), 0},  // quarter yard of 9 inches
     {12, "quarter [cloth]", "", 1 / (9 * 0.0254), 0},  // quarter yard
     {12, "quarter [print]", "", 4000, 0},  // Japanese quarter-millimetre (kyu)
@@ -510,13 +522,13 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "rod", "rod", 1 / 5.0292, 0},
     {12, "roede", "", 0.1, 0},  // Dutch metric roede
     {12, "rood", "", 1 / 5.0292, 0},  // rood of a rod
-    {12, "rope", "", 0.164042, 0},
+    {12, "rope", "", 1 / (20 * 0.3048), 0},  // rope of 20 feet
     {12, "royal foot", "", 443.296 / 144, 0},  // pied du roi
     {12, "rute [Germany]", "", 1 / 3.7662, 0},  // Prussian rute of 12 feet
     {12, "sadzhen", "", 1 / 2.1336, 0},  // Russian sazhen of 7 feet
     {12, "sagene", "", 1 / 2.1336, 0},  // Russian sazhen of 7 feet
-    {12, "Scots foot", "", 3.26322, 0},  // Scots foot of 12.0648 inches
-    {12, "Scots mile", "", 0.000551268, 0},
+    {12, "Scots foot", "", 1 / (12 * kScotsInch), 0},  // Scots foot of 12.0648 inches
+    {12, "Scots mile", "", 1.0 / 1814, 0},  // Scots mile of 1814 m
     {12, "seemeile", "", 1.0 / 1852, 0},  // German sea mile
     {12, "shackle", "", 1 / 27.432, 0},
     {12, "shaftment", "", 1 / 0.1524, 0},
@@ -524,7 +536,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "shaku", "", 3.3, 0},
     {12, "siriometer", "", 1 / (1e6 * 149597870700), 0},  // a million astronomical units
     {12, "smoot", "", 1 / 1.7018, 0},
-    {12, "span", "", 4.37446, 0},
+    {12, "span", "", 1 / (9 * 0.0254), 0},  // span of 9 inches
     {12, "spat", "", 1e-12, 0},
     {12, "stadium", "", 1.0 / 185, 0},
     {12, "step", "", 1 / (30 * 0.0254), 0},  // step of 2.5 feet
@@ -599,8 +611,8 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {14, "megaton-equivalent (TNT)", "Mt(TNT)", 1 / 4.184e15, 0},  // usual definition: 4.184e15 J
     {14, "pferdestärkenstunde", "", 1 / (735.49875 * 3600), 0},  // metric horsepower hour
     {14, "quadrillion", "quad", 1 / (1e15 * 1055.05585262), 0},  // quad
-    {14, "rydberg", "Ry", 4.58742e17, 0},  // Rydberg energy, CODATA 2018
-    {14, "therm (EU)", "th (EU)", 1 / (1e5 * 1055.05585262), 0},  // EC therm, 100,000 IT Btu
+    {14, "rydberg", "Ry", 1 / 2.1798723611035e-18, 0},  // Rydberg energy, CODATA 2018
+    {14, "therm (EU)", "th (EU)", 1 / 105.506e6, 0},  // EC therm of 105.506 MJ (Directive 80/181/EEC), 100,000 ISO Btu of 1055.06 J
     {14, "therm (US)", "th (US)", 1.0 / 105480400, 0},  // U.S. therm of 105,480,400 J
     {14, "thermie", "thermie", 1.0 / 4185500, 0},  // thermie of a million 15-degree calories
     {14, "ton", "ton", 1 / 4.184e9, 0},
@@ -612,7 +624,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {15, "kiloJoule per kilogram•mol", "kJ/kg•mol", 1, 0},
     {15, "Joule per kilogram•mol", "J/kg•mol", 1000, 0},
     {15, "Joule per gram•mol", "J/g•mol", 1, 0},
-    {15, "International Joule per gram•mol", "int. J/g•mol", 0.999835, 0},  // international joule of 1.000165 J
+    {15, "International Joule per gram•mol", "int. J/g•mol", 1 / kIntJoule, 0},  // international joule of 1.000165 J
     {15, "erg per gram•mol", "erg/g•mol", 1e7, 0},
     {15, "kilocalorie per kilogram•mol", "kcal/kg•mol", 1 / 4.184, 0},
     {15, "calorie per gram•mol", "cal/g•mol", 1 / 4.184, 0},
@@ -623,7 +635,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {16, "kiloJoule per kilogram", "kJ/kg", 1, 0},
     {16, "Joule per kilogram", "J/kg", 1000, 0},
     {16, "Joule per gram", "J/g", 1, 0},
-    {16, "International Joule per gram", "int. J/g", 0.999835, 0},  // international joule of 1.000165 J
+    {16, "International Joule per gram", "int. J/g", 1 / kIntJoule, 0},  // international joule of 1.000165 J
     {16, "erg per gram", "erg/g", 1e7, 0},
     {16, "kilocalorie per kilogram", "kcal/kg", 1 / 4.184, 0},
     {16, "calorie per gram", "cal/g", 1 / 4.184, 0},
@@ -639,7 +651,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {17, "Joule per cubic meter", "J/m^3", 1055.05585262 / 0.003785411784, 0},
     {17, "Joule per liter", "J/l", 1055.05585262 / 3.785411784, 0},
     {17, "Joule per cubic centimeter", "J/cm^3", 1055.05585262 / 3785.411784, 0},
-    {17, "Int Joule per cubic cmr", "int J/cm^3", 0.27867, 0},  // international joule
+    {17, "Int Joule per cubic cmr", "int J/cm^3", 1055.05585262 / (3785.411784 * kIntJoule), 0},  // international joule of 1.000165 J
     {17, "erg per cubic centimeter", "erg/cm^3", 1e7 * 1055.05585262 / 3785.411784, 0},
     {17, "KiloCalorie per cubic meter", "kcal/m^3", 1055.05585262 / (0.003785411784 * 4184), 0},
     {17, "KiloCalorie per liter", "kcal/l", 1055.05585262 / (4184 * 3.785411784), 0},
@@ -654,7 +666,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {18, "calorie per gram•Kelvin", "C/(g•°K)", 1, 0},
     {18, "International calorie per gram•Kelvin", "int C/(g•°K)", 4184 / 4186.8, 0},  // IT calorie
     {19, "attonewton", "", 1e18, 0},
-    {19, "a.u. of fource", "a.u.", 1.21378e7, 0},
+    {19, "a.u. of fource", "a.u.", 1 / 8.2387234983e-8, 0},  // atomic unit of force, CODATA 2018
     {19, "centinewton", "", 100, 0},
     {19, "crinal", "crinal", 10, 0},  // crinal of a tenth of a newton
     {19, "decigram-force", "", 1 / 0.000980665, 0},
@@ -718,7 +730,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {21, "KiloJoule per Kilogram•Kelvin", "kJ/(kg•°K) ", 0.001, 0},
     {21, "Joule per Kilogram•Kelvin", "J/(kg•°K) ", 1, 0},
     {21, "Joule per gram•Kelvin", "J/(g•°K) ", 0.001, 0},
-    {21, "Int. Joule per gram•Celsius", "int J/(g•°C) ", 0.000999835, 0},  // international joule
+    {21, "Int. Joule per gram•Celsius", "int J/(g•°C) ", 1 / (1000 * kIntJoule), 0},  // international joule of 1.000165 J
     {21, "erg per gram•Celsius", "erg/(g•°C) ", 10000, 0},
     {21, "KiloCalorie per kilogram•Celsius", "kC/(kg•°C) ", 1.0 / 4184, 0},
     {21, "Calorie per gram•Celsius", "C/(g•°C) ", 1.0 / 4184, 0},
@@ -740,7 +752,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {23, "MegaJoule per second", "MJ/s", 1055.05585262 / 60000000, 0},
     {23, "KiloJoule per second", "kJ/s", 1055.05585262 / 60000, 0},
     {23, "Joule per second", "J/s", 1055.05585262 / 60, 0},
-    {23, "International Joule per second", "int J/s", 17.5814, 0},  // international joule
+    {23, "International Joule per second", "int J/s", 1055.05585262 / (60 * kIntJoule), 0},  // international joule of 1.000165 J
     {23, "KiloCalorie per hour", "kCal/h", 60 * 1055.05585262 / 4184, 0},
     {23, "KiloCalorie per minute", "kCal/m", 1055.05585262 / 4184, 0},
     {23, "KiloCalorie per second", "kCal/s", 1055.05585262 / (60 * 4184), 0},
@@ -806,13 +818,13 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {27, "hefner unit (hefnerkerze)", "HK", 1 / 0.903, 0},
     {27, "violle", "violle", 1 / 20.17, 0},  // violle of 20.17 cd
     {28, "ampere per meter", "A/m", 1, 0},
-    {28, "oersted", "oe", 0.0125664, 0},
+    {28, "oersted", "oe", 4 * kPi / 1000, 0},  // oersted of 1000/(4 pi) A/m
     {28, "praoersted", "pr", 1 / 11459.1, 0},
     {29, "line", "line", 1e8, 0},
     {29, "maxell", "Mx", 1e8, 0},
     {29, "unit pole", "unit pole", 1 / (4 * kPi * 1e-8), 0},  // 4 pi 1e-8 Wb
     {29, "weber", "Wb", 1, 0},
-    {30, "a.u. of magnetic flux density", "au", 4.25438e-6, 0},
+    {30, "a.u. of magnetic flux density", "au", 1 / 2.35051756758e5, 0},  // atomic unit of magnetic flux density, CODATA 2018
     {30, "gamma", "g", 1e9, 0},
     {30, "gauss", "G", 10000, 0},
     {30, "tesla", "T", 1, 0},

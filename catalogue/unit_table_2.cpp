@@ -4,10 +4,11 @@
 // of 1959, standard gravity, the U.S. survey foot, the IT and thermochemical calories, NIST SP
 // 811) has its multiplier written as that definition reads, from the constants below, to full
 // double precision; a unit the table takes at a stated figure (a historical or regional unit,
-// the density of water at 4 degrees C) is written from that figure. Units that follow a measured
-// quantity (an older CODATA edition, a density of air or of water at another temperature, an
-// astronomical period) or a figure their source rounds keep the definition rounded to six
-// significant digits.
+// the density of water at 4 degrees C) is written from that figure, and so is a unit from a
+// published value (CODATA 2018, NIST SP 811, an astronomical period, a density of air or of water
+// its comment states), so that a unit and its reciprocal both show their six digits. Units whose
+// figure nothing but the table gives (an older CODATA edition, a regional unit known only to a
+// rounded figure) keep the figure rounded to six significant digits.
 #include "catalogue/catalogue_tables.h"
 
 namespace {
@@ -30,6 +31,10 @@ constexpr double kMercury = 13595.1 * kGravity;
 // The same for pressures in lengths of water at 4 degrees C: one density for every height of the
 // column, 999.972 kg/m^3, which gives the inch of water of 249.082 Pa.
 constexpr double kWater = 999.972 * kGravity;
+// The same for lengths of dry air at one atmosphere: 1.2929 kg/m^3 at 0 degrees C, and the
+// 1.2250 kg/m^3 of the ISO 2533 standard atmosphere at sea level, 15 degrees C.
+constexpr double kAir0C = 1.2929 * kGravity;
+constexpr double kAir15C = 1.2250 * kGravity;
 // Energies, in joules, and the standard atmosphere in pascals.
 constexpr double kCalorieIT = 4.1868;
 constexpr double kCalorieTh = 4.184;
@@ -39,6 +44,11 @@ constexpr double kAtmosphere = 101325;
 constexpr double kSpeedOfLight = 299792458;   // m/s
 constexpr double kElectronvolt = 1.602176634e-19;  // J
 constexpr double kAvogadro = 6.02214076e23;   // per mole
+// The dalton (unified atomic mass unit), CODATA 2018, in kilograms.
+constexpr double kDalton = 1.66053906660e-27;
+// The tropical year of 1900 that defined the ephemeris second (CIPM 1956), 365.242198781 days,
+// in seconds; NIST SP 811 gives it as 3.155 693 E+07 s.
+constexpr double kTropicalYear = 31556925.9747;
 // Mathematical constants.
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kLn10 = 2.30258509299404568402;
@@ -79,8 +89,8 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "chin [China]", "", 2, 0},  // jin, the market catty
     {31, "chin [Japan]", "", 1 / 0.6, 0},  // kin of 600 g
     {31, "clove", "", 1 / (7 * kPound), 0},
-    {31, "crith", "", 11125.3, 0},
-    {31, "dalton", "", 6.02214e26, 0},
+    {31, "crith", "", 1 / 0.089885e-3, 0},  // crith, a litre of hydrogen at 0 degrees C and one atmosphere, 0.089885 g (GNU units)
+    {31, "dalton", "", 1 / kDalton, 0},
     {31, "dan [China]", "", 0.02, 0},  // dan of 100 jin
     {31, "dan [Japan]", "", 1 / (100 * 0.6), 0},  // picul of 100 kin
     {31, "decigram", "", 10000, 0},
@@ -93,7 +103,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "dram", "", 256 / kPound, 0},
     {31, "dram [apothecaries]", "", 7000 / (60 * kPound), 0},  // apothecaries dram
     {31, "dyne square second/centimeter", "", 1000, 0},
-    {31, "electron", "", 1.09777e30, 0},  // electron rest mass, CODATA 2018
+    {31, "electron", "", 1 / 9.1093837015e-31, 0},  // electron rest mass, CODATA 2018
     {31, "electronvolt", "", kSpeedOfLight * kSpeedOfLight / kElectronvolt, 0},
     {31, "etto [Italy]", "", 10, 0},  // Italian etto (hectogram)
     {31, "exagram", "", 1e-15, 0},
@@ -124,7 +134,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "kati [Japan]", "", 1 / 0.6, 0},  // kin
     {31, "keel [coal]", "", 1 / (21.2 * 2240 * kPound), 0},  // Newcastle keel of 21.2 long tons
     {31, "keg [nails]", "", 1 / (100 * kPound), 0},
-    {31, "kilodalton", "", 6.02214e23, 0},
+    {31, "kilodalton", "", 1 / (1e3 * kDalton), 0},
     {31, "kilogram", "", 1, 0},
     {31, "kilogram-force square second/meter", "", 1 / kGravity, 0},
     {31, "kiloton [long]", "", 1 / (1000 * 2240 * kPound), 0},
@@ -145,23 +155,23 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {31, "livre [France]", "", 1 / 0.4895058, 0},  // livre de Paris (livre de marc) of 489.5058 g
     {31, "lot [Germany]", "", 64, 0},  // lot, a thirtieth-second of the 500 g pfund
     {31, "mace [China]", "", 200, 0},  // qian of the market system
-    {31, "mahnd [Arab]", "", 1.11111, 0},  // Arab mann of about 0.9 kg
+    {31, "mahnd [Arab]", "", 1 / 0.9, 0},  // Arab mann of about 0.9 kg
     {31, "marc [France]", "", 2 / 0.4895058, 0},  // marc of Paris, half the livre of 489.5058 g
     {31, "marco [Spanish]", "", 2 / 0.46009, 0},  // Castilian marco, half the libra
     {31, "mark [English]", "", 7000 / (3840 * kPound), 0},  // mark of 8 troy ounces
     {31, "mark [German]", "", 1 / 0.2338555, 0},  // Cologne mark of 233.8555 g (Prussian standard of 1821)
     {31, "maund [India]", "", 7000 / (40 * 14400 * kPound), 0},  // Indian maund of 40 seers of 80 tolas
     {31, "maund [Pakistan]", "", 0.025, 0},  // metric maund
-    {31, "megadalton", "", 6.02214e20, 0},
+    {31, "megadalton", "", 1 / (1e6 * kDalton), 0},
     {31, "megagram", "", 0.001, 0},
     {31, "megatonne", "", 1e-9, 0},
     {31, "mercantile pound", "", 7000 / (7200 * kPound), 0},  // mercantile pound of 15 troy ounces
     {31, "mic", "", 1e9, 0},  // microgram as mic
     {31, "microgram", "", 1e9, 0},
-    {31, "millidalton", "", 6.02214e29, 0},
+    {31, "millidalton", "", 1 / (1e-3 * kDalton), 0},
     {31, "millier", "", 0.001, 0},
     {31, "milligram", "", 1e6, 0},
-    {31, "millimass unit", "", 6.02214e29, 0},
+    {31, "millimass unit", "", 1 / (1e-3 * kDalton), 0},
     {31, "mina [Hebrew]", "", 1 / 0.499, 0},  // Hebrew maneh of 499 g
     {31, "momme [Japan]", "", 1 / 0.00375, 0},
     {31, "myriagram", "", 0.1, 0},
@@ -324,12 +334,12 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {35, "gram-force centimeter/minute", "", 60 / (1e-5 * kGravity), 0},
     {35, "gram-force centimeter/second", "", 1 / (1e-5 * kGravity), 0},
     {35, "hectowatt", "", 0.01, 0},
-    {35, "horsepower [boiler]", "HP", 0.000101942, 0},
+    {35, "horsepower [boiler]", "HP", 1 / 9809.5, 0},  // boiler horsepower of 9,809.5 W (NIST SP 811)
     {35, "horsepower [British]", "BHP", 1 / (550 * kFoot * kPound * kGravity), 0},
     {35, "horsepower [international]", "", 1 / (550 * kFoot * kPound * kGravity), 0},
     {35, "horsepower [electric]", "", 1 / 746.0, 0},
     {35, "horsepower [metric]", "", 1 / (75 * kGravity), 0},
-    {35, "horsepower [water]", "", 0.00134041, 0},  // water horsepower
+    {35, "horsepower [water]", "", 1 / 746.043, 0},  // water horsepower of 746.043 W (NIST SP 811)
     {35, "inch ounce-force revolution/minute", "", 16 * 60 / (2 * kPi * kInch * kPound * kGravity), 0},
     {35, "joule/hour", "", 3600, 0},
     {35, "joule/minute", "", 60, 0},
@@ -390,8 +400,8 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {36, "exapascal", "", 1e-18, 0},
     {36, "femtobar", "", 1e10, 0},
     {36, "femtopascal", "", 1e15, 0},
-    {36, "foot of air [0 °C]", "", 0.258761, 0},  // dry air at 0 degrees C, 1.2929 kg/m3
-    {36, "foot of air [15 °C]", "", 0.273104, 0},  // dry air at 15 degrees C, 1.2250 kg/m3
+    {36, "foot of air [0 °C]", "", 1 / (kAir0C * kFoot), 0},  // dry air at 0 degrees C, 1.2929 kg/m3
+    {36, "foot of air [15 °C]", "", 1 / (kAir15C * kFoot), 0},  // dry air at 15 degrees C, 1.2250 kg/m3
     {36, "foot of head", "", 1 / (kFoot * kWater), 0},  // foot of water at 4 degrees C
     {36, "foot of mercury [0 °C]", "", 1 / (kFoot * kMercury), 0},  // mercury at 0 degrees C, 13595.1 kg/m3
     {36, "foot of water [4 °C]", "", 1 / (kFoot * kWater), 0},
@@ -400,13 +410,13 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {36, "gram-force/square centimeter", "", 1 / (10 * kGravity), 0},
     {36, "hectobar", "", 1e-7, 0},
     {36, "hectopascal", "", 0.01, 0},
-    {36, "inch of air [0 °C]", "", 3.10514, 0},
-    {36, "inch of air [15 °C]", "", 3.27725, 0},
+    {36, "inch of air [0 °C]", "", 1 / (kAir0C * kInch), 0},  // dry air at 0 degrees C, 1.2929 kg/m3
+    {36, "inch of air [15 °C]", "", 1 / (kAir15C * kInch), 0},  // dry air at 15 degrees C, 1.2250 kg/m3
     {36, "inch of mercury [0 °C] ", "in Hg", 1 / (kInch * kMercury), 0},
-    {36, "inch of mercury [15.56 °C] ", "in Hg", 0.000296134, 0},  // mercury at 60 degrees F, 13556.8 kg/m3
-    {36, "inch of water [0 °C] ", "in water", 0.00401528, 0},  // water at 0 degrees C, 999.8395 kg/m3
+    {36, "inch of mercury [15.56 °C] ", "in Hg", 1 / (13556.8 * kGravity * kInch), 0},  // mercury at 60 degrees F, 13556.8 kg/m3
+    {36, "inch of water [0 °C] ", "in water", 1 / (999.8395 * kGravity * kInch), 0},  // water at 0 degrees C, 999.8395 kg/m3
     {36, "inch of water [4 °C]", "", 1 / (kInch * kWater), 0},
-    {36, "inch of water [15.56 °C] ", "in water", 0.00401865, 0},  // water at 60 degrees F, 999.0 kg/m3
+    {36, "inch of water [15.56 °C] ", "in water", 1 / (999.0 * kGravity * kInch), 0},  // water at 60 degrees F, 999.0 kg/m3
     {36, "kilobar", "", 1e-8, 0},
     {36, "kilogram-force/square centimeter", "", 1 / (10000 * kGravity), 0},
     {36, "kilogram-force/square meter", "", 1 / kGravity, 0},
@@ -420,8 +430,8 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {36, "kip/square inch", "", kInch * kInch / (1000 * kPound * kGravity), 0},
     {36, "megabar", "", 1e-11, 0},
     {36, "megapascal", "", 1e-6, 0},
-    {36, "meter of air [0 °C]", "", 0.0788705, 0},
-    {36, "meter of air [15 °C]", "", 0.0832421, 0},
+    {36, "meter of air [0 °C]", "", 1 / kAir0C, 0},  // dry air at 0 degrees C, 1.2929 kg/m3
+    {36, "meter of air [15 °C]", "", 1 / kAir15C, 0},  // dry air at 15 degrees C, 1.2250 kg/m3
     {36, "microbar", "", 10, 0},
     {36, "micrometer of mercury [0 °C]", "", 1 / (1e-6 * kMercury), 0},
     {36, "micrometer of water [4 °C]", "", 1 / (1e-6 * kWater), 0},
@@ -522,7 +532,7 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {44, "blink", "blink", 1 / (1e-5 * 86400), 0},
     {44, "century", "", 1 / (100 * 365 * 86400.0), 0},
     {44, "day", "d", 1 / 86400.0, 0},
-    {44, "day (sidereal)", "d (sidereal)", 1.16058e-5, 0},  // mean sidereal day
+    {44, "day (sidereal)", "d (sidereal)", 1 / 86164.0905, 0},  // mean sidereal day of 86,164.0905 s (Astronomical Almanac)
     {44, "decade", "", 1 / (10 * 365 * 86400.0), 0},  // ten years of 365 days, as the calendar year and century here
     {44, "fortnight", "", 1 / (14 * 86400.0), 0},
     {44, "hour", "h", 1 / 3600.0, 0},
@@ -531,9 +541,9 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {44, "millisecond", "ms", 1000, 0},
     {44, "minute", "min", 1 / 60.0, 0},
     {44, "month (30 days)", "month", 1 / (30 * 86400.0), 0},
-    {44, "month (sidereal)", "month", 4.23623e-7, 0},  // sidereal month
-    {44, "month (solar mean)", "month", 3.80265e-7, 0},  // a twelfth of the tropical year
-    {44, "month (synodic, lunar)", "month", 3.91935e-7, 0},  // synodic month
+    {44, "month (sidereal)", "month", 1 / (27.321661 * 86400), 0},  // sidereal month of 27.321661 days (GNU units)
+    {44, "month (solar mean)", "month", 12 / kTropicalYear, 0},  // a twelfth of the tropical year
+    {44, "month (synodic, lunar)", "month", 1 / (29 * 86400 + 12 * 3600 + 44 * 60 + 2.8), 0},  // mean synodic month of 29 d 12 h 44 min 2.8 s (GNU units)
     {44, "nanosecond", "ns", 1e9, 0},
     {44, "quarter", "", 4 / (365 * 86400.0), 0},  // quarter of the 365-day year
     {44, "second", "s", 1, 0},
@@ -542,9 +552,9 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {44, "wink", "wink", 50, 0},  // wink of 1/3000 minute
     {44, "year (astronomical)", "y", 1 / (365.25 * 86400), 0},  // Julian year used by astronomers
     {44, "year (calendar)", "y", 1 / (365 * 86400.0), 0},
-    {44, "year (sidereal)", "y", 3.16875e-8, 0},  // sidereal year
-    {44, "year (solar mean)", "y", 3.16888e-8, 0},  // mean solar year
-    {44, "year (tropical)", "y", 3.16888e-8, 0},  // tropical year
+    {44, "year (sidereal)", "y", 1 / (365.256363004 * 86400), 0},  // sidereal year of 365.256363004 days (J2000.0, Astronomical Almanac)
+    {44, "year (solar mean)", "y", 1 / kTropicalYear, 0},  // mean solar year, the tropical year
+    {44, "year (tropical)", "y", 1 / kTropicalYear, 0},  // tropical year
     {45, "Pica", "pica", 6, 0},
     {45, "Point", "point", 72, 0},  // usual definition: 72 points to the inch
     {45, "Inch", "in", 1, 0},
@@ -608,11 +618,11 @@ extern const UnitRow kUnitTable2[kUnitRows2] = {
     {46, "nautical mile/hour", "", 3600 / 1852.0, 0},
     {46, "nautical mile/minute", "", 60 / 1852.0, 0},
     {46, "nautical mile/second", "", 1 / 1852.0, 0},
-    {46, "speed of light [air]", "", 3.33662e-9, 0},  // refractive index of air 1.000293
-    {46, "speed of light [glass]", "", 5.00346e-9, 0},  // refractive index of crown glass 1.5
-    {46, "speed of light [ice]", "", 4.36969e-9, 0},  // refractive index of ice 1.31
+    {46, "speed of light [air]", "", 1.000293 / kSpeedOfLight, 0},  // refractive index of air 1.000293
+    {46, "speed of light [glass]", "", 1.5 / kSpeedOfLight, 0},  // refractive index of crown glass 1.5
+    {46, "speed of light [ice]", "", 1.31 / kSpeedOfLight, 0},  // refractive index of ice 1.31
     {46, "speed of light [vacuum]", "", 1 / kSpeedOfLight, 0},
-    {46, "speed of light [water]", "", 4.44641e-9, 0},  // refractive index of water 1.333
+    {46, "speed of light [water]", "", 1.333 / kSpeedOfLight, 0},  // refractive index of water 1.333
     {46, "speed of sound [air]", "", 1 / 330.0, 0},
     {46, "speed of sound [metal]", "", 1 / 5000.0, 0},  // steel, 5000 m/s
     {46, "speed of sound [water]", "", 0.000674764, 0},  // fresh water at 20 degrees C

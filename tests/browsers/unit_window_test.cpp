@@ -166,6 +166,19 @@ void UnitWindowTest::typingConverts_data() {
                                                          << "inch" << "100";
     QTest::newRow("typed value overflows") << "Distance" << "meter" << "1e999" << "inch"
                                            << "inf";
+    // Rows stored as their definitions show its six digits, not those of a rounded reciprocal.
+    QTest::newRow("oersted in A/m") << "Magnetic Field Strength" << "oersted" << "1"
+                                    << "ampere per meter" << "79.5775";
+    QTest::newRow("square parsec in m2") << "Area" << "square parsec" << "1" << "square meter"
+                                         << "9.52141e+32";
+    QTest::newRow("bohr in angstroms") << "Distance" << "bohr" << "1" << "angstrom"
+                                       << "0.529177";
+    QTest::newRow("joule in EC therms") << "Energy" << "joule" << "1" << "therm (EU)"
+                                        << "9.47813e-09";
+    QTest::newRow("sidereal day in seconds") << "Time" << "day (sidereal)" << "1" << "second"
+                                             << "86164.1";
+    QTest::newRow("sidereal day in hours") << "Time" << "day (sidereal)" << "1" << "hour"
+                                           << "23.9345";
 }
 
 void UnitWindowTest::typingConverts() {

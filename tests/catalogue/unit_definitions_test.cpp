@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -66,6 +67,11 @@ bool Agrees(const std::string& entry, Integer from, Integer to, double expected)
            std::abs(Shown(entry, from, to) - expected) <= allowed + shownHalfUnit;
 }
 
+// How close (relative) a conversion between two rows stored as their definitions lies to the
+// relation they state: the few units in the last place that two multipliers and a division
+// round off.
+constexpr double kStoredWhole = 16 * std::numeric_limits<double>::epsilon();
+
 // Exact definitions the relations are built from.
 constexpr double kFoot = 0.3048;                       // m, international foot (1959)
 constexpr double kInch = 0.0254;                       // m
@@ -79,6 +85,12 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kElementaryCharge = 1.602176634e-19;  // C, the SI of 2019
 constexpr double kLightYear = 9460730472580800;        // m, c times the Julian year (IAU)
 constexpr double kGrain = kPound / 7000;               // kg
+constexpr double kAu = 149597870700;                   // m, IAU 2012
+constexpr double kParsec = 648000 / kPi * kAu;         // m, IAU 2015: 648000/pi au
+constexpr double kTexasVara = 100 * kInch / 3;         // m, 33 1/3 inches
+constexpr double kScotsInch = 12.0648 / 12 * kInch;    // m, the Scots foot of 12.0648 inches
+constexpr double kTropicalYear = 31556925.9747;        // s, the tropical year of 1900
+constexpr double kIntJoule = 1.000165;                 // J, the international joule
 // A column of water at 4 degrees C under standard gravity, per metre of height: 999.972 kg/m3.
 constexpr double kWaterColumn = 999.972 * kGravity;    // Pa/m
 
@@ -89,6 +101,8 @@ class UnitDefinitionsTest : public QObject {
 private slots:
     void exactRelations_data();
     void exactRelations();
+    void definitionsShowInBothDirections_data();
+    void definitionsShowInBothDirections();
     void prefixFamiliesAgreeWithTheirBase();
     void everyCategoryListsItsUnitsAsDescribed();
     void namesAreUniqueWithinACategory();
@@ -468,6 +482,164 @@ void UnitDefinitionsTest::exactRelations() {
                             .arg(entry, from, QString::number(shown, 'g', 10), to,
                                  QString::number(converted, 'g', 17),
                                  QString::number(expected, 'g', 17))));
+}
+
+// Rows whose unit has a definition or a published value with more digits than six: 1 of the
+// unit shows the definition's six digits in the other row, and 1 of the other row shows its
+// reciprocal's six digits in the unit's row, as the Conversions window writes them; before
+// display the two rows keep the relation to the last few places of a double.
+void UnitDefinitionsTest::definitionsShowInBothDirections_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<double>("size");   // 1 unit in the other row's unit
+
+    // Astronomy: the parsec of 648000/pi au, the sidereal and tropical periods.
+    QTest::newRow("1 pc = 648000/pi au") << 12 << "parsec" << "astronomical unit"
+                                         << 648000 / kPi;
+    QTest::newRow("1 pc in m") << 12 << "parsec" << "meter" << kParsec;
+    QTest::newRow("1 kpc in m") << 12 << "kiloparsec" << "meter" << 1e3 * kParsec;
+    QTest::newRow("1 Mpc in m") << 12 << "megaparsec" << "meter" << 1e6 * kParsec;
+    QTest::newRow("1 Gpc in m") << 12 << "gigaparsec" << "meter" << 1e9 * kParsec;
+    QTest::newRow("1 Gpc = 1e9 pc") << 12 << "gigaparsec" << "parsec" << 1e9;
+    QTest::newRow("1 pc2 in m2") << 3 << "square parsec" << "square meter" << kParsec * kParsec;
+    QTest::newRow("1 sidereal day = 86164.0905 s") << 44 << "day (sidereal)" << "second"
+                                                   << 86164.0905;
+    QTest::newRow("1 sidereal day in hours") << 44 << "day (sidereal)" << "hour"
+                                             << 86164.0905 / 3600;
+    QTest::newRow("1 sidereal month = 27.321661 d") << 44 << "month (sidereal)" << "day"
+                                                    << 27.321661;
+    QTest::newRow("1 sidereal year = 365.256363004 d") << 44 << "year (sidereal)" << "day"
+                                                       << 365.256363004;
+    QTest::newRow("1 tropical year in s") << 44 << "year (tropical)" << "second"
+                                          << kTropicalYear;
+    QTest::newRow("1 mean solar year in s") << 44 << "year (solar mean)" << "second"
+                                            << kTropicalYear;
+    QTest::newRow("12 mean solar months = 1 tropical year")
+        << 44 << "month (solar mean)" << "year (tropical)" << 1 / 12.0;
+    QTest::newRow("1 synodic month = 29 d 12 h 44 min 2.8 s")
+        << 44 << "month (synodic, lunar)" << "second" << 29 * 86400 + 12 * 3600 + 44 * 60 + 2.8;
+    QTest::newRow("1 quadrant = 10001965.729 m") << 12 << "quadrant" << "meter" << 10001965.729;
+
+    // Atomic units, CODATA 2018.
+    QTest::newRow("1 bohr = 0.529177210903 A") << 12 << "bohr" << "angstrom" << 0.529177210903;
+    QTest::newRow("1 bohr in m") << 12 << "bohr" << "meter" << 5.29177210903e-11;
+    QTest::newRow("1 Ry in J") << 14 << "rydberg" << "joule" << 2.1798723611035e-18;
+    QTest::newRow("1 Ry = 13.6057 eV") << 14 << "rydberg" << "electronvolt"
+                                       << 2.1798723611035e-18 / kElementaryCharge;
+    QTest::newRow("1 a.u. of force in N") << 19 << "a.u. of fource" << "newton"
+                                          << 8.2387234983e-8;
+    QTest::newRow("1 a.u. of magnetic flux density in T")
+        << 30 << "a.u. of magnetic flux density" << "tesla" << 2.35051756758e5;
+    QTest::newRow("1 Da in kg") << 31 << "dalton" << "kilogram" << 1.66053906660e-27;
+    QTest::newRow("1 kDa in kg") << 31 << "kilodalton" << "kilogram" << 1.66053906660e-24;
+    QTest::newRow("1 MDa in kg") << 31 << "megadalton" << "kilogram" << 1.66053906660e-21;
+    QTest::newRow("1 mDa in kg") << 31 << "millidalton" << "kilogram" << 1.66053906660e-30;
+    QTest::newRow("1 mu in kg") << 31 << "millimass unit" << "kilogram" << 1.66053906660e-30;
+    QTest::newRow("1 electron mass in kg") << 31 << "electron" << "kilogram" << 9.1093837015e-31;
+
+    // Electromagnetism, energy, power, mass.
+    QTest::newRow("1 Oe = 1000/(4 pi) A/m") << 28 << "oersted" << "ampere per meter"
+                                            << 1000 / (4 * kPi);
+    QTest::newRow("1 EC therm = 105.506 MJ") << 14 << "therm (EU)" << "joule" << 105.506e6;
+    QTest::newRow("1 EC therm = 1e5 ISO Btu of 1055.06 J") << 14 << "therm (EU)"
+                                                           << "British thermal unit"
+                                                           << 1e5 * 1055.06 / kBtuIT;
+    QTest::newRow("1 int J/g mol = 1.000165 J/g mol") << 15 << "International Joule per gram•mol"
+                                                      << "Joule per gram•mol" << kIntJoule;
+    QTest::newRow("1 int J/g = 1.000165 J/g") << 16 << "International Joule per gram"
+                                              << "Joule per gram" << kIntJoule;
+    QTest::newRow("1 int J/cm3 = 1.000165 J/cm3") << 17 << "Int Joule per cubic cmr"
+                                                  << "Joule per cubic centimeter" << kIntJoule;
+    QTest::newRow("1 int J/(g C) = 1.000165 J/(g K)") << 21 << "Int. Joule per gram•Celsius"
+                                                      << "Joule per gram•Kelvin" << kIntJoule;
+    QTest::newRow("1 int J/s = 1.000165 J/s") << 23 << "International Joule per second"
+                                              << "Joule per second" << kIntJoule;
+    QTest::newRow("1 boiler hp = 9809.5 W") << 35 << "horsepower [boiler]" << "watt" << 9809.5;
+    QTest::newRow("1 water hp = 746.043 W") << 35 << "horsepower [water]" << "watt" << 746.043;
+    QTest::newRow("1 crith = 0.089885 g") << 31 << "crith" << "gram" << 0.089885;
+    QTest::newRow("1 Arab mann = 0.9 kg") << 31 << "mahnd [Arab]" << "kilogram" << 0.9;
+
+    // Columns of a fluid of the stated density under standard gravity.
+    QTest::newRow("1 ft of air at 0 C in Pa") << 36 << "foot of air [0 °C]" << "pascal"
+                                              << 1.2929 * kGravity * kFoot;
+    QTest::newRow("1 in of air at 0 C in Pa") << 36 << "inch of air [0 °C]" << "pascal"
+                                              << 1.2929 * kGravity * kInch;
+    QTest::newRow("1 m of air at 0 C in Pa") << 36 << "meter of air [0 °C]" << "pascal"
+                                             << 1.2929 * kGravity;
+    QTest::newRow("1 ft of air at 15 C in Pa") << 36 << "foot of air [15 °C]" << "pascal"
+                                               << 1.2250 * kGravity * kFoot;
+    QTest::newRow("1 in of air at 15 C in Pa") << 36 << "inch of air [15 °C]" << "pascal"
+                                               << 1.2250 * kGravity * kInch;
+    QTest::newRow("1 m of air at 15 C in Pa") << 36 << "meter of air [15 °C]" << "pascal"
+                                              << 1.2250 * kGravity;
+    QTest::newRow("1 ft of air = 12 in of air") << 36 << "foot of air [0 °C]"
+                                                << "inch of air [0 °C]" << 12.0;
+    QTest::newRow("1 inHg at 60 F in Pa") << 36 << "inch of mercury [15.56 °C] " << "pascal"
+                                          << 13556.8 * kGravity * kInch;
+    QTest::newRow("1 inH2O at 0 C in Pa") << 36 << "inch of water [0 °C] " << "pascal"
+                                          << 999.8395 * kGravity * kInch;
+    QTest::newRow("1 inH2O at 60 F in Pa") << 36 << "inch of water [15.56 °C] " << "pascal"
+                                           << 999.0 * kGravity * kInch;
+
+    // Light in a medium of the stated refractive index.
+    QTest::newRow("light in air") << 46 << "speed of light [air]" << "meter/second"
+                                  << 299792458 / 1.000293;
+    QTest::newRow("light in glass") << 46 << "speed of light [glass]" << "meter/second"
+                                    << 299792458 / 1.5;
+    QTest::newRow("light in ice") << 46 << "speed of light [ice]" << "meter/second"
+                                  << 299792458 / 1.31;
+    QTest::newRow("light in water") << 46 << "speed of light [water]" << "meter/second"
+                                    << 299792458 / 1.333;
+
+    // Lengths and areas from the figure or the relation their rows state.
+    QTest::newRow("1 Didot point = 0.376 mm") << 12 << "didot point" << "meter" << 0.376e-3;
+    QTest::newRow("1 point [Didot] = 0.376 mm") << 12 << "point [Didot]" << "meter" << 0.376e-3;
+    QTest::newRow("1 Scots foot = 12.0648 in") << 12 << "Scots foot" << "inch" << 12.0648;
+    QTest::newRow("1 Scots ell = 37 Scots inches") << 12 << "ell [Scotland]" << "meter"
+                                                   << 37 * kScotsInch;
+    QTest::newRow("1 Scots ell in Scots feet") << 12 << "ell [Scotland]" << "Scots foot"
+                                               << 37 / 12.0;
+    QTest::newRow("1 Scots fall = 6 Scots ells") << 12 << "fall [Scotland]" << "ell [Scotland]"
+                                                 << 6.0;
+    QTest::newRow("1 Scots fall in m") << 12 << "fall [Scotland]" << "meter"
+                                       << 6 * 37 * kScotsInch;
+    QTest::newRow("1 Scots mile = 1814 m") << 12 << "mile [Scottish]" << "meter" << 1814.0;
+    QTest::newRow("1 Scots mile = 1814 m, second row") << 12 << "Scots mile" << "meter"
+                                                       << 1814.0;
+    QTest::newRow("1 mille = 1000 toises") << 12 << "mille [French]" << "toise" << 1000.0;
+    QTest::newRow("1 mille in m") << 12 << "mille [French]" << "meter" << 864000 / 443.296;
+    QTest::newRow("1 nail = 2.25 in") << 12 << "nail" << "inch" << 2.25;
+    QTest::newRow("1 span = 9 in") << 12 << "span" << "inch" << 9.0;
+    QTest::newRow("1 span in m") << 12 << "span" << "meter" << 9 * kInch;
+    QTest::newRow("1 goad = 4.5 ft") << 12 << "goad" << "foot [U.S., international]" << 4.5;
+    QTest::newRow("1 goad in m") << 12 << "goad" << "meter" << 4.5 * kFoot;
+    QTest::newRow("1 rope = 20 ft") << 12 << "rope" << "foot [U.S., international]" << 20.0;
+    QTest::newRow("1 dessiatina = 2400 square sazhen") << 3 << "dessiatina" << "square meter"
+                                                       << 2400 * 2.1336 * 2.1336;
+    QTest::newRow("1 labor = 1e6 square Texas varas") << 3 << "labor" << "square meter"
+                                                      << 1e6 * kTexasVara * kTexasVara;
+}
+
+void UnitDefinitionsTest::definitionsShowInBothDirections() {
+    QFETCH(int, type);
+    QFETCH(QString, unit);
+    QFETCH(QString, other);
+    QFETCH(double, size);
+    const Integer u = UnitNamed(type, unit.toStdString());
+    const Integer o = UnitNamed(type, other.toStdString());
+    QVERIFY2(u >= 0, qPrintable(unit));
+    QVERIFY2(o >= 0, qPrintable(other));
+    const auto shown = [](Integer from, Integer to) {
+        return QString::fromStdString(ValueText(BuiltIn(), BaseValue(BuiltIn(), "1", from), to));
+    };
+    QCOMPARE(shown(u, o), QString::fromStdString(Str(size)));
+    QCOMPARE(shown(o, u), QString::fromStdString(Str(1 / size)));
+    const double converted = Converted("1", u, o);
+    QVERIFY2(std::abs(converted - size) <= kStoredWhole * size,
+             qPrintable(QString("1 %1 is %2 %3 before display, expected %4")
+                            .arg(unit, QString::number(converted, 'g', 17), other,
+                                 QString::number(size, 'g', 17))));
 }
 
 // Every unit named as an SI prefix of another unit of its category ("kilometer", "square
