@@ -823,6 +823,7 @@ private:
         }
         if (fchown(fd_, old.st_uid, old.st_gid) != 0)
             fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+        AddForOwner(S_IWUSR);   // in case the folder's default ACL gave the owner no write
         if (const int error = CopyAttributes(); error != 0)
             return error;
         TagWithType();
@@ -872,10 +873,12 @@ private:
 
     // Owner read, through the permission bits: with an ACL, its owner entry; the group bits
     // stand for the mask, which stays as it is.
-    void AddOwnerRead() {
+    void AddOwnerRead() { AddForOwner(S_IRUSR); }
+
+    void AddForOwner(mode_t bits) {
         struct stat st {};
-        if (fstat(fd_, &st) == 0 && (st.st_mode & S_IRUSR) == 0)
-            fchmod(fd_, (st.st_mode & 0777) | S_IRUSR);
+        if (fstat(fd_, &st) == 0 && (st.st_mode & bits) != bits)
+            fchmod(fd_, (st.st_mode & 0777) | bits);
     }
 
     static bool NotSupported(int error) {

@@ -1014,6 +1014,8 @@ void FilesTest::replacementKeepsAclAndAttributes_data() {
     QTest::newRow("an ACL of its own, the folder's default ACL another")
         << otherMayWrite << "u::rw-,g::---,g:100:r--,m::r--,o::---"
         << "u::rw-,g::---,g:100:r--,m::r--,o::---" << 0640;
+    QTest::newRow("the folder's default ACL leaves the owner no write")
+        << "u::r--,g::r--,o::---" << "u::rw-,g::r--,o::---" << "u::rw-,g::r--,o::---" << 0640;
     QTest::newRow("read-only") << "" << "u::r--,g::r--,o::r--" << "u::r--,g::r--,o::r--" << 0444;
     QTest::newRow("read-only, a named user reads")
         << "" << "u::r--,u:65534:r--,g::---,m::r--,o::---"
