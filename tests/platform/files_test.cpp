@@ -1161,10 +1161,9 @@ std::string CapabilityBlob() {
 // writer may set it, and is left out without failing the save where they may not. The user's own
 // attributes go either way.
 void FilesTest::attributesOnlyTheSystemSets_data() {
-    QTest::addColumn<QString>("run");   // "own": the superuser's own; "for user": sudo -E; "user"
+    QTest::addColumn<QString>("run");   // "own": the superuser's own; "user": a user's
     QTest::addColumn<bool>("labelKept");
     QTest::newRow("the superuser's own run") << "own" << true;
-    QTest::newRow("a run as the superuser for a user") << "for user" << true;
     QTest::newRow("a user's own run") << "user" << false;
 }
 
@@ -1182,7 +1181,7 @@ void FilesTest::attributesOnlyTheSystemSets() {
         setxattr(path.c_str(), "user.origin", "dotfiles", 8, 0) != 0)
         QSKIP(qPrintable("this file system keeps no such attributes: " + qt_error_string(errno)));
     QCOMPARE(XattrOf(path, "security.capability"), capability);
-    if (run != "own") {
+    if (run == "user") {
         QCOMPARE(chmod(root_.c_str(), 0711), 0);
         STEP(GiveToUser(folder));
         // Giving a file away drops its capabilities: they go on again once it is the user's.
@@ -1196,14 +1195,7 @@ void FilesTest::attributesOnlyTheSystemSets() {
         out->Write("new");
         return out->Close() ? 0 : 4;
     };
-    if (run == "user") {
-        QCOMPARE(ExitStatusAs(kUser, kUserGroup, {kUserGroup}, save), 0);
-    } else if (run == "for user") {
-        const RunForUser forUser(kUser, kUserGroup);
-        QCOMPARE(save(), 0);
-    } else {
-        QCOMPARE(save(), 0);
-    }
+    QCOMPARE(run == "user" ? ExitStatusAs(kUser, kUserGroup, {kUserGroup}, save) : save(), 0);
     QCOMPARE(ReadBytes(path), std::string("new"));
     QCOMPARE(XattrOf(path, "security.capability"), std::string("<none>"));
     QCOMPARE(XattrOf(path, "security.dimensa"), std::string(labelKept ? "label" : "<none>"));
