@@ -1092,8 +1092,8 @@ void FilesTest::replacementKeepsAclAndAttributes() {
         QVERIFY2(ModeOf(path) == mode_t(mode), who + ": " + QByteArray::number(ModeOf(path), 8));
         // A user may not read the attributes of a file they may not read themselves: the save
         // heals the file, and the attributes they could not see are gone.
-        const bool ownerReads = acl.startsWith("u::r");
-        QVERIFY2(XattrOf(path, "user.origin") == (asUser && !ownerReads ? "<none>" : "dotfiles"), who);
+        const bool seen = acl.startsWith("u::r") || (!asUser && geteuid() == 0);
+        QVERIFY2(XattrOf(path, "user.origin") == (seen ? "dotfiles" : "<none>"), who);
         QVERIFY2(XattrOf(path, "user.dimensa.mactype") == "pref", who);
         QVERIFY2(XattrOf(path, "user.dimensa.maccreator") == "Dmsa", who);
     }
