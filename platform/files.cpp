@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <exception>
@@ -388,8 +389,34 @@ int ReadWholeFile(const Place& place, Integer maxBytes, std::string& out) {
 // The replacing write
 
 // A temporary file is named ".<target>.new-<pid>-<counter>-<clock>", the writer's process id
-// first, so that a leftover of a writer that died can be told from one still being written.
-std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + ".new-"; }
+// first, so that a leftover of a writer that died can be told from one still being written. A
+// name may have 255 bytes: a target whose name leaves no room for the rest is named by as many
+// of its first bytes as fit (whole characters, so that it still reads as the target's) and a
+// hash of its whole name, ".<first bytes>~<hash>.new-...", which tells it from every other
+// target that begins with the same bytes, so that the clean-up below finds its leftovers only.
+constexpr std::size_t kLongestName = 255;
+// "<pid>-<counter>-<clock>" at its longest: a process id of up to 9 digits (WriterOfSuffix),
+// then up to 10 digits each.
+constexpr std::size_t kLongestSuffix = 9 + 1 + 10 + 1 + 10;
+
+std::string TemporaryPrefix(const fs::path& target) {
+    const std::string name = target.filename().string();
+    static constexpr std::string_view kNew = ".new-";
+    if (1 + name.size() + kNew.size() + kLongestSuffix <= kLongestName)
+        return "." + name + std::string(kNew);
+    std::uint64_t hash = 14695981039346656037ULL;   // 64-bit FNV-1a
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    std::string hex(16, '0');
+    for (std::size_t i = hex.size(); i-- > 0; hash >>= 4)
+        hex[i] = "0123456789abcdef"[hash & 0xF];
+    std::size_t keep = kLongestName - (1 + 1 + hex.size() + kNew.size() + kLongestSuffix);
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;   // not in the middle of a UTF-8 character
+    return "." + name.substr(0, keep) + "~" + hex + std::string(kNew);
+}
 
 std::string UniqueSuffix() {
     static std::atomic<unsigned> counter{0};
@@ -550,7 +577,6 @@ public:
         }
         if (const int error = TakeOverFromOldFile(); error != 0)
             return Fail(error);
-        TagWithType();
         if (fsync(fd_) != 0)
             return Fail(errno);
         const int fd = fd_;
@@ -599,18 +625,21 @@ private:
     // The new file takes the old one's place for everyone who used it. Its owner and group: the
     // superuser acting as itself gives the file back to its owner; a user may keep their own
     // user id and a group they belong to, and the kernel says which (a change it refuses is no
-    // failure: the file stays the writer's). Its permission bits (a file the user made private
-    // or read-only stays so; set-id and sticky bits are not carried over), with owner read added:
-    // a file that could not be read stays so no longer than the next write. Its ACL, and its
-    // extended attributes. The order matters: a change of owner clears set-id bits, so it comes
-    // first; the ACL comes after the bits, so its mask stays what it was rather than what the
-    // group bits widen it to. A new file keeps what the kernel gave it when it was made
-    // (Create), owner read added; one whose old file went away meanwhile gets what the umask
-    // leaves of 0666, owner read added. Returns 0 or an errno value (an ACL that could not be
-    // carried over: the old file keeps it).
+    // failure: the file stays the writer's). Its extended attributes, and the new content's type
+    // tags. Its permission bits (a file the user made private or read-only stays so; set-id and
+    // sticky bits are not carried over), with owner read added: a file that could not be read
+    // stays so no longer than the next write. Its ACL, exactly. The order matters: a change of
+    // owner clears set-id bits, so it comes first; the attributes go on while the new file is
+    // still its owner's to write (a user attribute cannot be set on a file its owner may not
+    // write), so before the bits; the ACL comes after the bits, so its mask stays what it was
+    // rather than what the group bits widen it to. A new file keeps what the kernel gave it when
+    // it was made (Create), owner read added; one whose old file went away meanwhile gets what
+    // the umask leaves of 0666, owner read added. Returns 0 or an errno value (an attribute or
+    // ACL that could not be carried over: the old file keeps it).
     int TakeOverFromOldFile() {
         struct stat old {};
         if (StatOf(target_, old) != 0 || !S_ISREG(old.st_mode)) {
+            TagWithType();
             if (!fresh_)
                 fchmod(fd_, (0666 & ~CurrentUmask()) | S_IRUSR);
             AddOwnerRead();
@@ -618,27 +647,46 @@ private:
         }
         if (fchown(fd_, old.st_uid, old.st_gid) != 0)
             fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
-        fchmod(fd_, (old.st_mode & 0777) | S_IRUSR);
-        if (const int error = CopyAcl(); error != 0)
+        AddForOwner(S_IWUSR);   // in case the folder's default ACL gave the owner no write
+        if (const int error = CopyAttributes(); error != 0)
             return error;
-        CopyAttributes();
-        return 0;
+        TagWithType();
+        fchmod(fd_, (old.st_mode & 0777) | S_IRUSR);
+        return CopyAcl();
     }
 
-    // The old file's access ACL, when it says more than its permission bits. Its owner entry
-    // replaces the owner bits: owner read is added again, through the bits, which leaves the
-    // mask as it is. Where the file system keeps no ACLs, the bits are all there is; an old file
-    // gone meanwhile has none to give. The ACL is read through the old file held open as itself,
-    // which needs no right to read the file.
+    // The old file's access ACL, exactly. An extended one is copied whole; its owner entry
+    // replaces the owner bits, so owner read is added again, through the bits, which leaves the
+    // mask as it is. One that says no more than the permission bits leaves the new file with its
+    // bits alone: the entries that the folder's default ACL gave it when it was made go. Where
+    // the file system keeps no ACLs, the bits are all there is. The ACL is read through the old
+    // file held open as itself, which needs no right to read the file; an old file gone
+    // meanwhile, or one whose ACL cannot be read, counts as having none.
     int CopyAcl() {
         const Descriptor old(openat(Folder(), Name(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (!old)
-            return 0;
-        acl_t acl = acl_get_file(DescriptorPath(old.Get()).c_str(), ACL_TYPE_ACCESS);
-        if (acl == nullptr)
-            return errno == ENOMEM ? ENOMEM : 0;
+        acl_t acl = old ? acl_get_file(DescriptorPath(old.Get()).c_str(), ACL_TYPE_ACCESS) : nullptr;
+        if (acl == nullptr && errno == ENOMEM)
+            return ENOMEM;
+        if (acl != nullptr && acl_equiv_mode(acl, nullptr) != 1) {
+            acl_free(acl);
+            acl = nullptr;
+        }
+        if (acl == nullptr) {
+            // The new file's own ACL, when it has more than its bits, gives way to the bits.
+            acl_t own = acl_get_fd(fd_);
+            if (own == nullptr)
+                return errno == ENOMEM ? ENOMEM : 0;
+            const bool extended = acl_equiv_mode(own, nullptr) == 1;
+            acl_free(own);
+            struct stat st {};
+            if (!extended || fstat(fd_, &st) != 0)
+                return 0;
+            acl = acl_from_mode(st.st_mode);
+            if (acl == nullptr)
+                return ENOMEM;
+        }
         int error = 0;
-        if (acl_equiv_mode(acl, nullptr) == 1 && acl_set_fd(fd_, acl) != 0 && !NotSupported(errno))
+        if (acl_set_fd(fd_, acl) != 0 && !NotSupported(errno))
             error = errno;
         acl_free(acl);
         if (error != 0)
@@ -649,32 +697,80 @@ private:
 
     // Owner read, through the permission bits: with an ACL, its owner entry; the group bits
     // stand for the mask, which stays as it is.
-    void AddOwnerRead() {
+    void AddOwnerRead() { AddForOwner(S_IRUSR); }
+
+    void AddForOwner(mode_t bits) {
         struct stat st {};
-        if (fstat(fd_, &st) == 0 && (st.st_mode & S_IRUSR) == 0)
-            fchmod(fd_, (st.st_mode & 0777) | S_IRUSR);
+        if (fstat(fd_, &st) == 0 && (st.st_mode & bits) != bits)
+            fchmod(fd_, (st.st_mode & 0777) | bits);
     }
 
     static bool NotSupported(int error) {
         return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
     }
 
-    // The old file's extended attributes, as the system's rules for copying them say
-    // (/etc/xattr.conf: the ACL is carried over above, some are never copied). They are kept
-    // where they can be: a file system that keeps none, or an attribute the writer may not
-    // set, does not stop the save. A file its writer may not read has no user attributes they
-    // could read either.
-    void CopyAttributes() {
+    // Whether an attribute of the old file goes onto the new one: as the system's rules for
+    // copying them say (/etc/xattr.conf: the ACL is carried over on its own, some are never
+    // copied), and never the file's capabilities, which the kernel drops whenever a file is
+    // written: a rewrite is not to give back what the kernel took away.
+    static bool CarriedOver(const char* name) {
+        return std::strcmp(name, "security.capability") != 0 && attr_copy_check_permissions(name, nullptr) != 0;
+    }
+
+    // The old file's extended attributes, read through the old file held open. The user's own
+    // (user.*) are part of the file: one the new file cannot be given (no room left for it, say)
+    // fails the save, and its errno is returned. The others are kept where the writer may set
+    // them (a trusted attribute is the superuser's alone, a security label the system's): they
+    // do not stop the save. A file its writer may not read has no user attributes they could
+    // read either; a file system that keeps no attributes has none to copy.
+    int CopyAttributes() {
         const Descriptor old(
             openat(Folder(), Name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!old)
-            return;
-        attr_copy_fd(target_.path.c_str(), old.Get(), temp_.c_str(), fd_, nullptr, nullptr);
+            return 0;
+        std::vector<char> names;
+        if (const int error = ReadAttribute(old.Get(), nullptr, names); error != 0)
+            return NotSupported(error) ? 0 : error;
+        std::vector<char> value;
+        for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1) {
+            const char* name = names.data() + at;
+            if (!CarriedOver(name))
+                continue;
+            int error = ReadAttribute(old.Get(), name, value);
+            if (error == ENODATA)
+                continue;   // removed meanwhile
+            if (error == 0 && fsetxattr(fd_, name, value.data(), value.size(), 0) != 0)
+                error = errno;
+            if (error != 0 && std::strncmp(name, "user.", 5) == 0)
+                return error;
+        }
+        return 0;
+    }
+
+    // The value of the attribute, or the list of the file's attribute names (name nullptr),
+    // however it grows meanwhile. Returns 0 or an errno value.
+    static int ReadAttribute(int fd, const char* name, std::vector<char>& out) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const ssize_t size = name ? fgetxattr(fd, name, nullptr, 0) : flistxattr(fd, nullptr, 0);
+            if (size < 0)
+                return errno;
+            out.resize(static_cast<std::size_t>(size));
+            const ssize_t got = size == 0 ? 0
+                                : name    ? fgetxattr(fd, name, out.data(), out.size())
+                                          : flistxattr(fd, out.data(), out.size());
+            if (got >= 0) {
+                out.resize(static_cast<std::size_t>(got));
+                return 0;
+            }
+            if (errno != ERANGE)
+                return errno;
+        }
+        return ERANGE;
     }
 
     // Linux has no type and creator codes; they go into user attributes where the file system
     // keeps them, and are left out silently where it does not. They are the new file's own, so
-    // they come after the old file's attributes.
+    // they come after the old file's attributes (and before its final permission bits).
     void TagWithType() {
         if (!macType_.empty())
             fsetxattr(fd_, "user.dimensa.mactype", macType_.data(), macType_.size(), 0);

@@ -9,6 +9,7 @@
 
 #include <acl/libacl.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <grp.h>
 #include <sys/acl.h>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -32,6 +34,7 @@
 #include "tests/support/dead_process.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/run_for_user.h"
+#include "tests/support/small_file_system.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +78,15 @@ std::string XattrOf(const fs::path& path, const char* name) {
     char value[256] = {};
     const ssize_t n = lgetxattr(path.c_str(), name, value, sizeof value);
     return n < 0 ? std::string("<none>") : std::string(value, static_cast<std::size_t>(n));
+}
+
+// The names in the folder, byte for byte, in order.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Another user than the one running the tests, as the system knows it.
@@ -196,6 +208,13 @@ private slots:
     void userKeepsOnlyTheirOwnGroups();
     void replacementKeepsAclAndAttributes_data();
     void replacementKeepsAclAndAttributes();
+    void attributeThatCannotBeCopied_data();
+    void attributeThatCannotBeCopied();
+    void attributesOnlyTheSystemSets_data();
+    void attributesOnlyTheSystemSets();
+    void longNamesAreSaved_data();
+    void longNamesAreSaved();
+    void leftoversOfLongNamesAreTheirTargetsOnly();
     void newFileGetsWhatTheFolderGives_data();
     void newFileGetsWhatTheFolderGives();
     void superuserActsWithTheUsersRights_data();
@@ -963,24 +982,60 @@ void FilesTest::userKeepsOnlyTheirOwnGroups() {
     QCOMPARE(ReadBytes(path), std::string("new"));
 }
 
-// The new file carries the old one's ACL (whose mask the group bits show: it is never widened to
-// the group entry or beyond) and its extended attributes; the type tag of the new write wins.
+// The new file carries the old one's ACL exactly (whose mask the group bits show: it is never
+// widened to the group entry or beyond; an old file with none gives a new file with none, whatever
+// default ACL the folder has) and its extended attributes, a read-only file's too; the type tag
+// of the new write wins. Written by the test's own process, and, when that is the superuser, by
+// a user who owns the file and its folder, whose rights the kernel checks as the superuser's are
+// not.
 void FilesTest::replacementKeepsAclAndAttributes_data() {
+    QTest::addColumn<QString>("folderAcl");   // the folder's default ACL ("": none)
     QTest::addColumn<QString>("acl");
     QTest::addColumn<QString>("kept");    // the new file's ACL
     QTest::addColumn<int>("mode");        // the new file's permission bits
+    const QString otherMayWrite = "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---";
     QTest::newRow("a named user, the group reads only")
-        << "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---"
+        << "" << "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---"
         << "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---" << 0660;
     QTest::newRow("mask narrower than the group entry")
-        << "u::rw-,g::rw-,g:100:r--,m::r--,o::r--"
+        << "" << "u::rw-,g::rw-,g:100:r--,m::r--,o::r--"
         << "u::rw-,g::rw-,g:100:r--,m::r--,o::r--" << 0644;
     QTest::newRow("owner read added, mask kept")
-        << "u::-w-,u:65534:r--,g::---,m::r--,o::---"
+        << "" << "u::-w-,u:65534:r--,g::---,m::r--,o::---"
         << "u::rw-,u:65534:r--,g::---,m::r--,o::---" << 0640;
+    QTest::newRow("no ACL, the folder's default ACL lets another user in")
+        << otherMayWrite << "u::rw-,g::r--,o::---" << "u::rw-,g::r--,o::---" << 0640;
+    QTest::newRow("an ACL of its own, the folder's default ACL another")
+        << otherMayWrite << "u::rw-,g::---,g:100:r--,m::r--,o::---"
+        << "u::rw-,g::---,g:100:r--,m::r--,o::---" << 0640;
+    QTest::newRow("the folder's default ACL leaves the owner no write")
+        << "u::r--,g::r--,o::---" << "u::rw-,g::r--,o::---" << "u::rw-,g::r--,o::---" << 0640;
+    QTest::newRow("read-only") << "" << "u::r--,g::r--,o::r--" << "u::r--,g::r--,o::r--" << 0444;
+    QTest::newRow("read-only, a named user reads")
+        << "" << "u::r--,u:65534:r--,g::---,m::r--,o::---"
+        << "u::r--,u:65534:r--,g::---,m::r--,o::---" << 0440;
+    QTest::newRow("read-only, no ACL, the folder's default ACL lets another user in")
+        << otherMayWrite << "u::r--,g::---,o::---" << "u::r--,g::---,o::---" << 0400;
 }
 
+namespace {
+
+// Sets the ACL (a default one for a folder); false, with errno, when the file system keeps none.
+bool SetAcl(const fs::path& path, const QString& text, acl_type_t type) {
+    acl_t acl = acl_from_text(text.toLatin1().constData());
+    if (acl == nullptr)
+        return false;
+    const bool set = acl_set_file(path.c_str(), type, acl) == 0;
+    const int error = errno;
+    acl_free(acl);
+    errno = error;
+    return set;
+}
+
+}  // namespace
+
 void FilesTest::replacementKeepsAclAndAttributes() {
+    QFETCH(QString, folderAcl);
     QFETCH(QString, acl);
     QFETCH(QString, kept);
     QFETCH(int, mode);
@@ -988,37 +1043,248 @@ void FilesTest::replacementKeepsAclAndAttributes() {
     // The scratch folder, or where the file system does not keep user attributes and ACLs (a
     // tmpfs before Linux 6.6 keeps no user attributes), one beside the test program.
     QTemporaryDir besideTest(QCoreApplication::applicationDirPath() + "/files_test-XXXXXX");
-    fs::path path;
-    QString unsupported;
-    for (const fs::path& folder : {root_ / "work", fs::path(besideTest.path().toStdString())}) {
-        path = folder / "Dimensa Preferences";
-        STEP(WriteBytes(path, "old"));
-        acl_t old = acl_from_text(acl.toLatin1().constData());
-        QVERIFY(old != nullptr);
-        const bool kept = setxattr(path.c_str(), "user.origin", "dotfiles", 8, 0) == 0 &&
-                          acl_set_file(path.c_str(), ACL_TYPE_ACCESS, old) == 0;
-        const int error = errno;
-        acl_free(old);
-        if (kept) {
-            unsupported.clear();
-            break;
+    QCOMPARE(chmod(root_.c_str(), 0711), 0);
+    for (const bool asUser : {false, true}) {
+        if (asUser && geteuid() != 0)
+            break;   // only the superuser can run a writer as another user
+        fs::path path;
+        QString unsupported;
+        for (const fs::path& place : {root_, fs::path(besideTest.path().toStdString())}) {
+            const fs::path folder = place / (asUser ? "user" : "own");
+            fs::create_directories(folder);
+            path = folder / "Dimensa Preferences";
+            STEP(WriteBytes(path, "old"));
+            const bool keeps = setxattr(path.c_str(), "user.origin", "dotfiles", 8, 0) == 0 &&
+                               setxattr(path.c_str(), "user.dimensa.mactype", "TEXT", 4, 0) == 0 &&
+                               SetAcl(path, acl, ACL_TYPE_ACCESS) &&
+                               (folderAcl.isEmpty() || SetAcl(folder, folderAcl, ACL_TYPE_DEFAULT));
+            if (keeps) {
+                if (asUser) {
+                    STEP(GiveToUser(folder));
+                    STEP(GiveToUser(path));
+                    QCOMPARE(chmod(place.c_str(), 0711), 0);
+                }
+                unsupported.clear();
+                break;
+            }
+            unsupported += QString("%1: %2; ").arg(QString::fromStdString(folder.string()), qt_error_string(errno));
         }
-        unsupported += QString("%1: %2; ").arg(QString::fromStdString(folder.string()), qt_error_string(error));
-    }
-    if (!unsupported.isEmpty())
-        QSKIP(qPrintable("no folder at hand keeps user attributes and ACLs: " + unsupported));
-    QCOMPARE(setxattr(path.c_str(), "user.dimensa.mactype", "TEXT", 4, 0), 0);
+        if (!unsupported.isEmpty())
+            QSKIP(qPrintable("no folder at hand keeps user attributes and ACLs: " + unsupported));
 
-    auto out = FolderItem(path).CreateBinaryFile("myprefs");
+        auto save = [&path] {
+            auto out = FolderItem(path).CreateBinaryFile("myprefs");
+            if (!out)
+                return 3;
+            out->Write("new");
+            return out->Close() ? 0 : 4;
+        };
+        QCOMPARE(asUser ? ExitStatusAs(kUser, kUserGroup, {kUserGroup}, save) : save(), 0);
+        const QByteArray who = asUser ? "a user's save" : "the test's own save";
+        QVERIFY2(ReadBytes(path) == "new", who);
+        QVERIFY2(AclOf(path) == kept, who + ": " + AclOf(path).toUtf8());
+        QVERIFY2(ModeOf(path) == mode_t(mode), who + ": " + QByteArray::number(ModeOf(path), 8));
+        // A user may not read the attributes of a file they may not read themselves: the save
+        // heals the file, and the attributes they could not see are gone.
+        const bool seen = acl.startsWith("u::r") || (!asUser && geteuid() == 0);
+        QVERIFY2(XattrOf(path, "user.origin") == (seen ? "dotfiles" : "<none>"), who);
+        QVERIFY2(XattrOf(path, "user.dimensa.mactype") == "pref", who);
+        QVERIFY2(XattrOf(path, "user.dimensa.maccreator") == "Dmsa", who);
+    }
+}
+
+// A user attribute of the old file that the new one cannot be given (no room left for it) fails
+// the save, as a failed write does: the old file stays as it was, attributes and all, and no
+// temporary file is left. One the writer may not count on (a trusted attribute) is left out,
+// and the save goes through.
+void FilesTest::attributeThatCannotBeCopied_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a user attribute") << "user.origin" << false;
+    QTest::newRow("a trusted attribute") << "trusted.origin" << true;
+}
+
+void FilesTest::attributeThatCannotBeCopied() {
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    if (geteuid() != 0)
+        QSKIP("needs the superuser to mount a file system with no room for attributes");
+    const fs::path folder = root_ / "small";
+    SmallFileSystem small(folder);
+    if (!small.Mounted())
+        QSKIP(qPrintable("no tmpfs could be mounted here: " + small.Error()));
+    const fs::path path = folder / "Dimensa Preferences";
+    STEP(WriteBytes(path, "old"));
+    const std::string value(SmallFileSystem::kAttributeTooLarge, 'v');
+    if (setxattr(path.c_str(), name.toLatin1().constData(), value.data(), value.size(), 0) != 0)
+        QSKIP(qPrintable("this tmpfs keeps no such attributes: " + qt_error_string(errno)));
+    const ino_t old = StatOf(path).st_ino;
+    STEP(small.LeaveRoomForOneFile());
+
+    auto out = FolderItem(path).CreateBinaryFile("");
     QVERIFY(out);
     out->Write("new");
-    QVERIFY(out->Close());
+    errno = 0;
+    QCOMPARE(out->Close(), saved);
+    if (saved) {
+        QCOMPARE(ReadBytes(path), std::string("new"));
+        QCOMPARE(XattrOf(path, name.toLatin1().constData()), std::string("<none>"));
+        return;
+    }
+    QCOMPARE(errno, ENOSPC);
+    QCOMPARE(ReadBytes(path), std::string("old"));
+    QCOMPARE(StatOf(path).st_ino, old);
+    QCOMPARE(lgetxattr(path.c_str(), name.toLatin1().constData(), nullptr, 0), ssize_t(value.size()));
+    QCOMPARE(Entries(folder), (QStringList{".ballast", "Dimensa Preferences"}));
+}
+
+namespace {
+
+// A file capability as the kernel keeps it (revision 2): CAP_NET_BIND_SERVICE, effective.
+std::string CapabilityBlob() {
+    vfs_cap_data data {};
+    data.magic_etc = VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE;
+    data.data[0].permitted = 1u << CAP_NET_BIND_SERVICE;
+    return std::string(reinterpret_cast<const char*>(&data), XATTR_CAPS_SZ_2);
+}
+
+}  // namespace
+
+// The attributes only the system sets: the file's capabilities are never carried over, as the
+// kernel drops them whenever a file is written, in any run; a security label goes where the
+// writer may set it, and is left out without failing the save where they may not. The user's own
+// attributes go either way.
+void FilesTest::attributesOnlyTheSystemSets_data() {
+    QTest::addColumn<QString>("run");   // "own": the superuser's own; "user": a user's
+    QTest::addColumn<bool>("labelKept");
+    QTest::newRow("the superuser's own run") << "own" << true;
+    QTest::newRow("a user's own run") << "user" << false;
+}
+
+void FilesTest::attributesOnlyTheSystemSets() {
+    QFETCH(QString, run);
+    QFETCH(bool, labelKept);
+    if (geteuid() != 0)
+        QSKIP("needs the superuser to give a file capabilities and a security label");
+    const fs::path folder = root_ / "work";
+    const fs::path path = folder / "Dimensa Preferences";
+    STEP(WriteBytes(path, "old"));
+    const std::string capability = CapabilityBlob();
+    if (setxattr(path.c_str(), "security.capability", capability.data(), capability.size(), 0) != 0 ||
+        setxattr(path.c_str(), "security.dimensa", "label", 5, 0) != 0 ||
+        setxattr(path.c_str(), "user.origin", "dotfiles", 8, 0) != 0)
+        QSKIP(qPrintable("this file system keeps no such attributes: " + qt_error_string(errno)));
+    QCOMPARE(XattrOf(path, "security.capability"), capability);
+    if (run == "user") {
+        QCOMPARE(chmod(root_.c_str(), 0711), 0);
+        STEP(GiveToUser(folder));
+        // Giving a file away drops its capabilities: they go on again once it is the user's.
+        STEP(GiveToUser(path));
+        QCOMPARE(setxattr(path.c_str(), "security.capability", capability.data(), capability.size(), 0), 0);
+    }
+    auto save = [&path] {
+        auto out = FolderItem(path).CreateBinaryFile("");
+        if (!out)
+            return 3;
+        out->Write("new");
+        return out->Close() ? 0 : 4;
+    };
+    QCOMPARE(run == "user" ? ExitStatusAs(kUser, kUserGroup, {kUserGroup}, save) : save(), 0);
     QCOMPARE(ReadBytes(path), std::string("new"));
-    QCOMPARE(AclOf(path), kept);
-    QCOMPARE(ModeOf(path), mode_t(mode));
+    QCOMPARE(XattrOf(path, "security.capability"), std::string("<none>"));
+    QCOMPARE(XattrOf(path, "security.dimensa"), std::string(labelKept ? "label" : "<none>"));
     QCOMPARE(XattrOf(path, "user.origin"), std::string("dotfiles"));
-    QCOMPARE(XattrOf(path, "user.dimensa.mactype"), std::string("pref"));
-    QCOMPARE(XattrOf(path, "user.dimensa.maccreator"), std::string("Dmsa"));
+}
+
+// Every name that fits in a folder can be saved: the temporary file's name stays within the
+// 255 bytes a name may have, shortening its copy of a long target's name (at a character's
+// end, so that it reads as the target's), and the save leaves nothing else behind.
+void FilesTest::longNamesAreSaved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("218 bytes") << QString(218, 'p');
+    QTest::newRow("233 bytes") << QString(233, 'p');
+    QTest::newRow("234 bytes") << QString(234, 'p');
+    QTest::newRow("250 bytes, spaces and dots") << QString("Dimensa Preferences.") + QString(230, 'p');
+    QTest::newRow("255 bytes") << QString(255, 'p');
+    QTest::newRow("255 bytes of two-byte characters and one more")
+        << QString(127, QChar(0xE9)) + "x";
+    QTest::newRow("255 bytes of three-byte characters") << QString(85, QChar(0x20AC));
+}
+
+void FilesTest::longNamesAreSaved() {
+    QFETCH(QString, name);
+    const std::string bytes = name.toStdString();
+    QVERIFY(bytes.size() <= 255);
+    const fs::path folder = root_ / "work";
+    const fs::path path = folder / bytes;
+    STEP(WriteBytes(path, "old"));
+    for (const bool text : {false, true}) {
+        std::unique_ptr<BinaryStream> binary;
+        std::unique_ptr<TextOutputStream> lines;
+        if (text) {
+            lines = FolderItem(path).CreateTextFile();
+            QVERIFY(lines);
+            lines->WriteLine("new");
+        } else {
+            FolderItem file(path);
+            binary = file.CreateBinaryFile("");
+            QVERIFY2(binary, qPrintable(qt_error_string(int(file.LastErrorCode()))));
+            binary->Write("new\n");
+        }
+        // The temporary file beside the target: a hidden name that begins with the target's own.
+        const std::vector<std::string> names = NamesIn(folder);
+        QCOMPARE(names.size(), std::size_t(2));
+        const std::string temp = names[0] == bytes ? names[1] : names[0];
+        QVERIFY2(temp.size() <= 255, temp.c_str());
+        QVERIFY2(temp.rfind("." + bytes.substr(0, 150), 0) == 0, temp.c_str());
+        QVERIFY2(QString::fromUtf8(temp).toStdString() == temp, temp.c_str());   // whole characters
+        QVERIFY(text ? lines->Close() : binary->Close());
+        QCOMPARE(ReadBytes(path), std::string("new\n"));
+        QCOMPARE(NamesIn(folder), std::vector<std::string>{bytes});
+    }
+}
+
+// The clean-up of a long target's leftovers finds them under their shortened names, and only
+// them: not those of another long target whose name begins with the same 240 bytes, nor those
+// of a short one.
+void FilesTest::leftoversOfLongNamesAreTheirTargetsOnly() {
+    const fs::path folder = root_ / "work";
+    const std::string shared(240, 'p');
+    const std::vector<std::string> targets{shared + "-one", shared + "-two", shared + "-two-more",
+                                           "Dimensa Preferences"};
+    // Each target gets a leftover of a writer that died in the middle of its save.
+    std::vector<std::string> leftovers;
+    for (const std::string& target : targets) {
+        STEP(WriteBytes(folder / target, "old"));
+        const std::vector<std::string> before = NamesIn(folder);
+        const pid_t writer = fork();
+        QVERIFY(writer >= 0);
+        if (writer == 0) {
+            auto out = FolderItem(folder / target).CreateBinaryFile("");
+            _exit(out ? 0 : 1);   // ends at once, with the temporary file still there
+        }
+        int status = 0;
+        QCOMPARE(waitpid(writer, &status, 0), writer);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, target.c_str());
+        std::vector<std::string> made;
+        for (const std::string& name : NamesIn(folder))
+            if (std::find(before.begin(), before.end(), name) == before.end())
+                made.push_back(name);
+        QCOMPARE(made.size(), std::size_t(1));
+        leftovers.push_back(made[0]);
+        STEP(Age(folder / made[0], 24 * 60));
+    }
+
+    // Saving each target in turn removes its own leftover, and no other.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        auto out = FolderItem(folder / targets[i]).CreateBinaryFile("");
+        QVERIFY(out);
+        out->Write("new");
+        QVERIFY(out->Close());
+        for (std::size_t j = 0; j < leftovers.size(); ++j)
+            QVERIFY2(fs::exists(fs::symlink_status(folder / leftovers[j])) == (j > i),
+                     qPrintable(QString("saved %1, leftover %2").arg(i).arg(j)));
+    }
 }
 
 // A new file gets what creating it in its folder gives: the folder's default ACL where it has
