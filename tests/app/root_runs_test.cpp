@@ -125,6 +125,10 @@ private:
     QString other_;
     bool made_ = false;
     std::unique_ptr<QTemporaryDir> scratch_;
+    // The program as an install that every user may read: a copy of the helper with the manual
+    // beside it (the build tree may be closed to other users, a clone in root's home).
+    std::unique_ptr<QTemporaryDir> install_;
+    QString program_;
     fs::path root_;
 };
 
@@ -142,6 +146,20 @@ void RootRunsTest::initTestCase() {
             System("useradd", noHome + QStringList{"-U", other_});
     if (!made_)
         QSKIP("useradd and groupadd could not make the test's users");
+    install_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(install_->isValid());
+    const fs::path install(install_->path().toStdString());
+    const fs::path helper(QUIT_HELPER);
+    const fs::path manual = helper.parent_path().parent_path() / "share" / "dimensa" / "Dimensa Docs.pdf";
+    fs::create_directories(install / "bin");
+    fs::create_directories(install / "share" / "dimensa");
+    fs::copy_file(helper, install / "bin" / "dimensa");
+    fs::copy_file(manual, install / "share" / "dimensa" / "Dimensa Docs.pdf");
+    for (const char* folder : {"", "bin", "share", "share/dimensa"})
+        QCOMPARE(chmod((install / folder).c_str(), 0755), 0);
+    QCOMPARE(chmod((install / "bin" / "dimensa").c_str(), 0755), 0);
+    QCOMPARE(chmod((install / "share" / "dimensa" / "Dimensa Docs.pdf").c_str(), 0644), 0);
+    program_ = QString::fromStdString((install / "bin" / "dimensa").string());
 }
 
 void RootRunsTest::cleanupTestCase() {
@@ -151,6 +169,7 @@ void RootRunsTest::cleanupTestCase() {
     for (const QString& name : {supplementary_, outsiders_})
         if (!name.isEmpty())
             System("groupdel", {name});
+    install_.reset();
 }
 
 void RootRunsTest::init() {
@@ -195,7 +214,7 @@ RootRunsTest::Ended RootRunsTest::RunProgram(const QProcessEnvironment& env, con
     Ended ended;
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QUIT_HELPER), {"start"});
+    program.start(program_, {"start"});
     if (!program.waitForStarted(kWaitMs))
         return ended;
     auto waitFor = [&](const QByteArray& line) {
@@ -346,7 +365,7 @@ void RootRunsTest::savedOnlyWhereTheUserMayWrite() {
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QUIT_HELPER), {"start"});
+    program.start(program_, {"start"});
     QVERIFY(program.waitForStarted(kWaitMs));
     QByteArray output;
     while (!output.contains("opened\n") && program.waitForReadyRead(kWaitMs))
