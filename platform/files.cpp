@@ -83,7 +83,8 @@ constexpr int kMaxLinkHops = 40;
 // is followed only when it is the follower's own or the folder owner's, so that no user can
 // plant a link in a shared folder and have another user's file calls go where it leads. Every
 // path is walked here one name at a time, so the rule is kept here, for every link of every
-// path, whatever this machine's setting. The follower is the process's user. Returns 0, or EACCES as the kernel does.
+// path, whatever this machine's setting. The follower is the process's user. Returns 0, or
+// EACCES as the kernel does.
 int MayFollowLink(int folder, const struct stat& linkStat) {
     if (linkStat.st_uid == geteuid())
         return 0;
@@ -281,7 +282,7 @@ Descriptor OpenFolder(int folder, const char* name, int flags = 0) {
 }
 
 // A name by which path calls reach the entry held open, through this process's own
-// descriptor table, whoever the thread acts as.
+// descriptor table.
 std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 // ---------------------------------------------------------------------------------------------
@@ -1325,8 +1326,9 @@ std::optional<FolderItem> SpecialFolder::Temporary() {
     // anything, and held open: what is written in it later never walks its path again.
     fs::path path;
     Descriptor folder;
-    if (const Descriptor runtime = RuntimeFolder(std::getenv("XDG_RUNTIME_DIR"))) {
-        path = fs::path(std::getenv("XDG_RUNTIME_DIR")) / "dimensa";
+    const char* runtimeVariable = std::getenv("XDG_RUNTIME_DIR");
+    if (const Descriptor runtime = RuntimeFolder(runtimeVariable)) {
+        path = fs::path(runtimeVariable) / "dimensa";
         folder = PrivateFolderIn(runtime.Get(), "dimensa");
     } else {
         const fs::path cache = XdgFolder("XDG_CACHE_HOME", ".cache");

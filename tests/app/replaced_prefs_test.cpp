@@ -17,7 +17,6 @@
 #include <pwd.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,6 +27,8 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/child_process.h"
+#include "tests/support/file_attributes.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/small_file_system.h"
 #include "tests/support/step.h"
@@ -57,25 +58,6 @@ Account AccountOf(const QString& name) {
     return entry ? Account{entry->pw_uid, entry->pw_gid} : Account{};
 }
 
-// The file's access ACL in its short text form, ids as numbers ("" when it has none to read).
-QString AclOf(const fs::path& path) {
-    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
-    if (acl == nullptr)
-        return {};
-    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
-    const QString result = text != nullptr ? QString::fromUtf8(text) : QString();
-    acl_free(text);
-    acl_free(acl);
-    return result;
-}
-
-// The attribute's value, or "<none>".
-std::string XattrOf(const fs::path& path, const char* name) {
-    std::string value(4096, '\0');
-    const ssize_t n = lgetxattr(path.c_str(), name, value.data(), value.size());
-    return n < 0 ? std::string("<none>") : value.substr(0, static_cast<std::size_t>(n));
-}
-
 struct stat StatOf(const fs::path& path) {
     struct stat st {};
     lstat(path.c_str(), &st);
@@ -84,14 +66,8 @@ struct stat StatOf(const fs::path& path) {
 
 // Whether the user may open the file for reading (in a child that takes on the user's ids).
 bool UserMayRead(const Account& who, const fs::path& path) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgroups(1, &who.group) != 0 || setgid(who.group) != 0 || setuid(who.user) != 0)
-            _exit(2);
-        _exit(open(path.c_str(), O_RDONLY | O_CLOEXEC) >= 0 ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ExitStatusAs(who.user, who.group, {who.group},
+                        [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC) >= 0 ? 0 : 1; }) == 0;
 }
 
 // A file capability as the kernel keeps it (revision 2): CAP_NET_BIND_SERVICE, effective.
@@ -177,15 +153,7 @@ void ReplacedPrefsTest::init() {
     // a copy of the helper. It needs nothing beside it to start and quit.
     helper_ = QStringLiteral(QUIT_HELPER);
     const Account user = AccountOf(user_);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgroups(1, &user.group) != 0 || setgid(user.group) != 0 || setuid(user.user) != 0)
-            _exit(2);
-        _exit(access(QUIT_HELPER, X_OK) == 0 ? 0 : 1);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (ExitStatusAs(user.user, user.group, {user.group}, [] { return access(QUIT_HELPER, X_OK) == 0 ? 0 : 1; }) != 0) {
         const fs::path copy = root_ / "app_quit_helper";
         fs::copy_file(QUIT_HELPER, copy);
         QCOMPARE(chmod(copy.c_str(), 0755), 0);
@@ -295,13 +263,8 @@ void ReplacedPrefsTest::replacedFileKeepsWhatTheOldOneHad() {
     if (kind == "default acl") {
         QVERIFY(!UserMayRead(other, written));
         const QString folderAcl = QString("u::rwx,u:%1:rw-,g::r-x,m::rwx,o::r-x").arg(other.user);
-        acl_t acl = acl_from_text(folderAcl.toLatin1().constData());
-        QVERIFY(acl != nullptr);
-        const bool set = acl_set_file(config_.c_str(), ACL_TYPE_DEFAULT, acl) == 0;
-        const int error = errno;
-        acl_free(acl);
-        if (!set)
-            QSKIP(qPrintable("this folder keeps no default ACL: " + qt_error_string(error)));
+        if (!SetAcl(config_, folderAcl, ACL_TYPE_DEFAULT))
+            QSKIP(qPrintable("this folder keeps no default ACL: " + qt_error_string(errno)));
     }
     if (kind == "no room")
         STEP(small->LeaveRoomForOneFile());

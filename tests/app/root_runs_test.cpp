@@ -13,9 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <acl/libacl.h>
 #include <grp.h>
-#include <sys/acl.h>
 #include <sys/xattr.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -29,6 +27,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/file_attributes.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/step.h"
 
@@ -673,12 +672,7 @@ void RootRunsTest::usersFileKeepsItsAclAndAttributes() {
     fs::create_directories(home / "run");
     STEP(WriteBytes(prefs, "old"));
     const QString extended = QStringLiteral("u::rw-,u:%1:r--,g::---,m::r--,o::---").arg(UserId(other_));
-    acl_t acl = acl_from_text(extended.toLatin1().constData());
-    QVERIFY(acl != nullptr);
-    const bool set = acl_set_file(prefs.c_str(), ACL_TYPE_ACCESS, acl) == 0 &&
-                     setxattr(prefs.c_str(), "user.origin", "dotfiles", 8, 0) == 0;
-    acl_free(acl);
-    if (!set)
+    if (!SetAcl(prefs, extended, ACL_TYPE_ACCESS) || setxattr(prefs.c_str(), "user.origin", "dotfiles", 8, 0) != 0)
         QSKIP("this file system keeps no ACLs or user attributes");
     for (const fs::path& entry : {home, home / "run", home / ".config", prefs})
         STEP(Give(entry, user, own, entry == prefs ? 0 : 0700));
@@ -694,16 +688,8 @@ void RootRunsTest::usersFileKeepsItsAclAndAttributes() {
     QCOMPARE(ended.status, 0);
     QCOMPARE(StatOf(prefs).st_size, off_t(40410));
     QCOMPARE(StatOf(prefs).st_uid, user);
-    acl = acl_get_file(prefs.c_str(), ACL_TYPE_ACCESS);
-    QVERIFY(acl != nullptr);
-    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
-    const QString kept = QString::fromLatin1(text);
-    acl_free(text);
-    acl_free(acl);
-    QCOMPARE(kept, extended);
-    char value[16] = {};
-    QCOMPARE(getxattr(prefs.c_str(), "user.origin", value, sizeof value), ssize_t(8));
-    QCOMPARE(QByteArray(value), QByteArray("dotfiles"));
+    QCOMPARE(AclOf(prefs), extended);
+    QCOMPARE(XattrOf(prefs, "user.origin"), std::string("dotfiles"));
 }
 
 QTEST_GUILESS_MAIN(RootRunsTest)

@@ -31,7 +31,9 @@
 #include "app/file_types.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "tests/support/child_process.h"
 #include "tests/support/dead_process.h"
+#include "tests/support/file_attributes.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/run_for_user.h"
 #include "tests/support/small_file_system.h"
@@ -62,24 +64,6 @@ struct stat StatOf(const fs::path& path) {
     return st;
 }
 
-// The file's access ACL in its short text form ("" when it has none to read).
-QString AclOf(const fs::path& path) {
-    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
-    if (acl == nullptr)
-        return {};
-    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
-    const QString result = text != nullptr ? QString::fromUtf8(text) : QString();
-    acl_free(text);
-    acl_free(acl);
-    return result;
-}
-
-std::string XattrOf(const fs::path& path, const char* name) {
-    char value[256] = {};
-    const ssize_t n = lgetxattr(path.c_str(), name, value, sizeof value);
-    return n < 0 ? std::string("<none>") : std::string(value, static_cast<std::size_t>(n));
-}
-
 // The names in the folder, byte for byte, in order.
 std::vector<std::string> NamesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -96,23 +80,6 @@ constexpr gid_t kUsers = 100;
 // A user with no account (ids need none): the owner of a home folder, or a writer.
 constexpr uid_t kUser = 54321;
 constexpr gid_t kUserGroup = 54321;
-
-// Runs work in a child process as the given user, in the given group and supplementary groups;
-// gives its exit status (-1 when it did not end normally, 125 when the ids could not be set).
-int ExitStatusAs(uid_t user, gid_t group, std::vector<gid_t> groups, const std::function<int()>& work) {
-    const pid_t child = fork();
-    if (child < 0)
-        return -1;
-    if (child == 0) {
-        if (setgroups(groups.size(), groups.data()) != 0 || setgid(group) != 0 || setuid(user) != 0)
-            _exit(125);
-        _exit(work());
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
 
 // Saves "new" through a binary and a text stream, each to a file of its own. Call it through
 // STEP.
@@ -1018,22 +985,6 @@ void FilesTest::replacementKeepsAclAndAttributes_data() {
         << otherMayWrite << "u::r--,g::---,o::---" << "u::r--,g::---,o::---" << 0400;
 }
 
-namespace {
-
-// Sets the ACL (a default one for a folder); false, with errno, when the file system keeps none.
-bool SetAcl(const fs::path& path, const QString& text, acl_type_t type) {
-    acl_t acl = acl_from_text(text.toLatin1().constData());
-    if (acl == nullptr)
-        return false;
-    const bool set = acl_set_file(path.c_str(), type, acl) == 0;
-    const int error = errno;
-    acl_free(acl);
-    errno = error;
-    return set;
-}
-
-}  // namespace
-
 void FilesTest::replacementKeepsAclAndAttributes() {
     QFETCH(QString, folderAcl);
     QFETCH(QString, acl);
@@ -1306,13 +1257,8 @@ void FilesTest::newFileGetsWhatTheFolderGives() {
     QFETCH(int, mask);
     const fs::path folder = root_ / "work";
     if (!defaultAcl.isEmpty()) {
-        acl_t acl = acl_from_text(defaultAcl.toLatin1().constData());
-        QVERIFY(acl != nullptr);
-        const bool set = acl_set_file(folder.c_str(), ACL_TYPE_DEFAULT, acl) == 0;
-        const int error = errno;
-        acl_free(acl);
-        if (!set)
-            QSKIP(qPrintable("this folder keeps no default ACL: " + qt_error_string(error)));
+        if (!SetAcl(folder, defaultAcl, ACL_TYPE_DEFAULT))
+            QSKIP(qPrintable("this folder keeps no default ACL: " + qt_error_string(errno)));
     }
     const fs::path reference = folder / "made by the kernel";
     const fs::path binary = folder / "saved.bin";

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,23 +11,16 @@
 #include <string>
 
 #include "platform/run_as.h"
+#include "tests/support/child_process.h"
 
 // The work's exit status (what it returns, 0 to 255); 125 when the child could not become the
-// user, -1 when it did not end normally. The work reports through its status alone: a test's
-// checks in the child would not reach the test.
+// user, -1 when it did not end normally.
 inline int StatusOfARunFor(uid_t user, gid_t group, const std::function<int()>& work) {
-    const pid_t child = fork();
-    if (child < 0)
-        return -1;
-    if (child == 0) {
+    return ExitStatusOfChild([&] {
         setenv("SUDO_UID", std::to_string(user).c_str(), 1);
         setenv("SUDO_GID", std::to_string(group).c_str(), 1);
         if (!BecomeWhomTheRunIsFor().empty() || geteuid() != user)
-            _exit(125);
-        _exit(work());
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+            return 125;
+        return work();
+    });
 }
