@@ -12,6 +12,7 @@
 #include <attr/libattr.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/acl.h>
@@ -125,7 +126,7 @@ enum class AtTheEnd { Follow, Keep };        // a link at the end is followed, o
 enum class Missing { Fail, MakeFolders };   // missing folders are an error, or are made
 // Any folder will do on the way, or only folders where no other user can rename anything: each
 // the user's or the superuser's, and none that another may write unless it is sticky (where
-// no one renames what is not theirs).
+// no one renames what is not theirs); see NoOneElseRenamesIn.
 enum class Way { Any, NoOneElseRenames };
 
 // Where a walk begins: a folder held open, with the path it was reached by, for a path relative
@@ -135,13 +136,55 @@ struct From {
     fs::path path;
 };
 
-// Whether no other user can rename anything in the folder (Way::NoOneElseRenames).
+// Whether the group is the owner's alone: the owner's own primary group, which lists no other
+// member and is no other account's primary group either (a private group, as each account has
+// by default). Anything that cannot be looked up counts as shared.
+bool GroupIsTheOwnersAlone(uid_t owner, gid_t group) {
+    std::vector<char> buffer(16384);
+    passwd account {};
+    passwd* found = nullptr;
+    while (getpwuid_r(owner, &account, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (found == nullptr || found->pw_gid != group)
+        return false;
+    const std::string name = found->pw_name;
+    std::vector<char> groupBuffer(16384);
+    struct group entry {};
+    struct group* listed = nullptr;
+    while (getgrgid_r(group, &entry, groupBuffer.data(), groupBuffer.size(), &listed) == ERANGE &&
+           groupBuffer.size() < (1u << 24))
+        groupBuffer.resize(groupBuffer.size() * 2);
+    if (listed == nullptr)
+        return false;
+    for (char** member = listed->gr_mem; *member != nullptr; ++member)
+        if (name != *member)
+            return false;
+    bool alone = true;
+    setpwent();
+    int error = 0;
+    while ((error = getpwent_r(&account, buffer.data(), buffer.size(), &found)) == 0)
+        if (found->pw_gid == group && found->pw_uid != owner) {
+            alone = false;
+            break;
+        }
+    endpwent();
+    return alone && error == ENOENT;
+}
+
+// Whether no other user can rename anything in the folder (Way::NoOneElseRenames): it is the
+// user's or the superuser's, and no one else may write it, unless it is sticky (where no one
+// renames what is not theirs). A group that may write it is no one else when it is its owner's
+// private group.
 bool NoOneElseRenamesIn(int folder) {
     struct stat st {};
     if (fstat(folder, &st) != 0)
         return false;
-    const bool ownersOnly = st.st_uid == 0 || st.st_uid == geteuid();
-    return ownersOnly && ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0);
+    if (st.st_uid != 0 && st.st_uid != geteuid())
+        return false;
+    if ((st.st_mode & S_ISVTX) != 0 || (st.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return (st.st_mode & S_IWOTH) == 0 && GroupIsTheOwnersAlone(st.st_uid, st.st_gid);
 }
 
 // Walks the path one name at a time, as the kernel walks it, each step from the folder the last
@@ -627,16 +670,18 @@ private:
     // superuser acting as itself gives the file back to its owner; a user may keep their own
     // user id and a group they belong to, and the kernel says which (a change it refuses is no
     // failure: the file stays the writer's). Its extended attributes, and the new content's type
-    // tags. Its permission bits (a file the user made private or read-only stays so; set-id and
-    // sticky bits are not carried over), with owner read added: a file that could not be read
-    // stays so no longer than the next write. Its ACL, exactly. The order matters: a change of
-    // owner clears set-id bits, so it comes first; the attributes go on while the new file is
-    // still its owner's to write (a user attribute cannot be set on a file its owner may not
-    // write), so before the bits; the ACL comes after the bits, so its mask stays what it was
-    // rather than what the group bits widen it to. A new file keeps what the kernel gave it when
-    // it was made (Create), owner read added; one whose old file went away meanwhile gets what
-    // the umask leaves of 0666, owner read added. Returns 0 or an errno value (an attribute or
-    // ACL that could not be carried over: the old file keeps it).
+    // tags. Its permissions: exactly the old file's ACL, or, where it has none of its own, its
+    // permission bits (a file the user made private or read-only stays so; set-id and sticky
+    // bits are not carried over), with owner read added: a file that could not be read stays so
+    // no longer than the next write. The order matters: a change of owner clears set-id bits, so
+    // it comes first; the attributes go on while the new file is still its owner's to write (a
+    // user attribute cannot be set on a file its owner may not write); the permissions come last
+    // and in one step, the ACL whole rather than bits first, so that nothing the folder's default
+    // ACL put on the temporary file (kept out of effect by its mask until then) is ever in
+    // effect on the way. A new file keeps what the kernel gave it when it was made (Create),
+    // owner read added; one whose old file went away meanwhile gets what the umask leaves of
+    // 0666, owner read added. Returns 0 or an errno value (an attribute or ACL that could not be
+    // carried over: the old file keeps it).
     int TakeOverFromOldFile() {
         struct stat old {};
         if (StatOf(target_, old) != 0 || !S_ISREG(old.st_mode)) {
@@ -652,18 +697,17 @@ private:
         if (const int error = CopyAttributes(); error != 0)
             return error;
         TagWithType();
-        fchmod(fd_, (old.st_mode & 0777) | S_IRUSR);
-        return CopyAcl();
+        return TakeOverPermissions((old.st_mode & 0777) | S_IRUSR);
     }
 
-    // The old file's access ACL, exactly. An extended one is copied whole; its owner entry
-    // replaces the owner bits, so owner read is added again, through the bits, which leaves the
-    // mask as it is. One that says no more than the permission bits leaves the new file with its
-    // bits alone: the entries that the folder's default ACL gave it when it was made go. Where
-    // the file system keeps no ACLs, the bits are all there is. The ACL is read through the old
-    // file held open as itself, which needs no right to read the file; an old file gone
+    // The old file's access ACL, exactly, when it has one that says more than its permission
+    // bits; else an ACL of the bits alone (owner read added), which also clears whatever entries
+    // the folder's default ACL gave the new file. Where the file system keeps no ACLs, the bits
+    // are set as they are. An extended ACL's owner entry replaces the owner bits, so owner read
+    // is added again, through the bits, which leaves the mask as it is. The ACL is read through
+    // the old file held open as itself, which needs no right to read the file; an old file gone
     // meanwhile, or one whose ACL cannot be read, counts as having none.
-    int CopyAcl() {
+    int TakeOverPermissions(mode_t bits) {
         const Descriptor old(openat(Folder(), Name(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         acl_t acl = old ? acl_get_file(DescriptorPath(old.Get()).c_str(), ACL_TYPE_ACCESS) : nullptr;
         if (acl == nullptr && errno == ENOMEM)
@@ -672,23 +716,16 @@ private:
             acl_free(acl);
             acl = nullptr;
         }
-        if (acl == nullptr) {
-            // The new file's own ACL, when it has more than its bits, gives way to the bits.
-            acl_t own = acl_get_fd(fd_);
-            if (own == nullptr)
-                return errno == ENOMEM ? ENOMEM : 0;
-            const bool extended = acl_equiv_mode(own, nullptr) == 1;
-            acl_free(own);
-            struct stat st {};
-            if (!extended || fstat(fd_, &st) != 0)
-                return 0;
-            acl = acl_from_mode(st.st_mode);
-            if (acl == nullptr)
-                return ENOMEM;
-        }
+        if (acl == nullptr && (acl = acl_from_mode(bits)) == nullptr)
+            return ENOMEM;
         int error = 0;
-        if (acl_set_fd(fd_, acl) != 0 && !NotSupported(errno))
+        if (acl_set_fd(fd_, acl) != 0) {
             error = errno;
+            if (NotSupported(error)) {
+                fchmod(fd_, bits);
+                error = 0;
+            }
+        }
         acl_free(acl);
         if (error != 0)
             return error;
@@ -1305,8 +1342,8 @@ Descriptor PrivateFolderIn(int base, const char* name) {
 
 // The runtime folder that the variable names, held open, when it may hold the private folder:
 // the user's own and open to no one else, as the base-directory rules have it, reached through
-// folders where no one else renames anything.
-Descriptor RuntimeFolder(const char* runtime) {
+// folders where no one else renames anything. path gets its place spelled out through no link.
+Descriptor RuntimeFolder(const char* runtime, fs::path& path) {
     if (runtime == nullptr || runtime[0] != '/')
         return {};
     Place place;
@@ -1316,6 +1353,7 @@ Descriptor RuntimeFolder(const char* runtime) {
     struct stat st {};
     if (!folder || fstat(folder.Get(), &st) != 0 || st.st_uid != geteuid() || (st.st_mode & 077) != 0)
         return {};
+    path = place.path;
     return folder;
 }
 
@@ -1323,12 +1361,13 @@ Descriptor RuntimeFolder(const char* runtime) {
 
 std::optional<FolderItem> SpecialFolder::Temporary() {
     // The private folder is reached once, through folders where no one else can rename
-    // anything, and held open: what is written in it later never walks its path again.
+    // anything, and held open: what is written in it later never walks its path again. Its
+    // path, for the programs it is handed to, is the one the walk took, through no link: a link
+    // on the way that is another's in a sticky folder could be turned elsewhere by its owner.
     fs::path path;
     Descriptor folder;
-    const char* runtimeVariable = std::getenv("XDG_RUNTIME_DIR");
-    if (const Descriptor runtime = RuntimeFolder(runtimeVariable)) {
-        path = fs::path(runtimeVariable) / "dimensa";
+    if (const Descriptor runtime = RuntimeFolder(std::getenv("XDG_RUNTIME_DIR"), path)) {
+        path /= "dimensa";
         folder = PrivateFolderIn(runtime.Get(), "dimensa");
     } else {
         const fs::path cache = XdgFolder("XDG_CACHE_HOME", ".cache");
@@ -1340,7 +1379,7 @@ std::optional<FolderItem> SpecialFolder::Temporary() {
         const Descriptor dimensa = OpenFolder(holder.folder.Get(), holder.name.c_str(), O_NOFOLLOW);
         if (!dimensa || !NoOneElseRenamesIn(dimensa.Get()))
             return std::nullopt;
-        path = cache / "dimensa" / "tmp";
+        path = holder.path / "tmp";
         folder = PrivateFolderIn(dimensa.Get(), "tmp");
     }
     if (!folder)

@@ -2,7 +2,9 @@
 // started with, done once, before the toolkit and before any thread, and never undone.
 #include "platform/run_as.h"
 
+#include <fcntl.h>
 #include <grp.h>
+#include <limits.h>
 #include <linux/capability.h>
 #include <pwd.h>
 #include <sys/prctl.h>
@@ -15,12 +17,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -90,43 +94,148 @@ Identity IdentityOf(uid_t user, std::optional<gid_t> groupOfTheRun) {
     return who;
 }
 
-// The user other than the superuser that a folder named for the run belongs to: the last such
-// owner of the entries on its way, as they are named (a link itself, not what it leads to), or,
-// when every one of those is the superuser's, the owner of what the path leads to. Nothing when
-// all of it is the superuser's (or missing).
-std::optional<uid_t> UserOnTheWay(const char* folder) {
-    if (folder == nullptr || folder[0] != '/')
-        return std::nullopt;
-    std::optional<uid_t> owner;
-    fs::path prefix;
-    for (const fs::path& part : fs::path(folder)) {
-        prefix /= part;
-        struct stat st {};
-        if (lstat(prefix.c_str(), &st) != 0)
-            break;
-        if (st.st_uid != 0)
-            owner = st.st_uid;
+// A descriptor, closed when it goes.
+class Held {
+public:
+    explicit Held(int fd = -1) : fd_(fd) {}
+    ~Held() {
+        if (fd_ >= 0)
+            close(fd_);
     }
-    struct stat st {};
-    if (!owner && stat(folder, &st) == 0 && st.st_uid != 0)
-        owner = st.st_uid;
-    return owner;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    Held& operator=(Held&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    int Get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// How many symbolic links one path may lead through (the kernel's own limit).
+constexpr int kMaxLinkHops = 40;
+
+// The user other than the superuser whose entry the file calls meet last on their way to the
+// folder, the way walked as they walk it: one name at a time, each entry as it is named (a link
+// itself), then on through every folder that a link leads into, and ".." to wherever it leads.
+// A missing folder is one the file calls will make: the names after it lie inside it, and ".."
+// comes back out of it. Nothing when every entry on the way is the superuser's.
+std::optional<uid_t> UserOnTheWay(const fs::path& folder) {
+    if (!folder.is_absolute())
+        return std::nullopt;
+    std::optional<uid_t> user;
+    auto note = [&user](int fd) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_uid != 0)
+            user = st.st_uid;
+    };
+    Held at(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!at)
+        return std::nullopt;
+    note(at.Get());
+    const fs::path relative = folder.relative_path();
+    std::deque<std::string> rest;
+    for (const fs::path& part : relative)
+        rest.push_back(part.string());
+    int hops = 0;
+    int missingDepth = 0;   // how deep the walk is inside folders still to be made
+    while (!rest.empty()) {
+        const std::string part = rest.front();
+        rest.pop_front();
+        if (part.empty() || part == ".")
+            continue;
+        if (missingDepth > 0) {
+            missingDepth += part == ".." ? -1 : 1;
+            continue;
+        }
+        if (part == "..") {
+            Held up(openat(at.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (!up)
+                break;
+            at = std::move(up);
+            note(at.Get());
+            continue;
+        }
+        // Opened as a folder first, as the file calls open them, so that an automounted one is
+        // mounted and its own owner seen.
+        Held entry(openat(at.Get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!entry && errno == ENOTDIR)
+            entry = Held(openat(at.Get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!entry) {
+            if (errno != ENOENT)
+                break;
+            missingDepth = 1;
+            continue;
+        }
+        struct stat st {};
+        if (fstat(entry.Get(), &st) != 0)
+            break;
+        note(entry.Get());
+        if (S_ISLNK(st.st_mode)) {
+            char text[PATH_MAX];
+            const ssize_t n = readlinkat(entry.Get(), "", text, sizeof text);
+            if (++hops > kMaxLinkHops || n <= 0 || static_cast<std::size_t>(n) >= sizeof text)
+                break;
+            const fs::path next(std::string(text, static_cast<std::size_t>(n)));
+            if (next.is_absolute()) {
+                at = Held(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                if (!at)
+                    break;
+                note(at.Get());
+            }
+            std::vector<std::string> inside;
+            for (const fs::path& step : next.relative_path())
+                inside.push_back(step.string());
+            rest.insert(rest.begin(), inside.begin(), inside.end());
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode))
+            break;   // the file calls stop here too
+        at = std::move(entry);
+    }
+    return user;
+}
+
+// The home folder as the file calls take it: HOME when it is absolute, else the account's.
+fs::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/')
+        return home;
+    if (const passwd* entry = getpwuid(geteuid()); entry != nullptr && entry->pw_dir != nullptr)
+        return entry->pw_dir;
+    return {};
+}
+
+// An XDG base folder as the file calls take it: the variable when it is absolute, else the
+// fallback under the home folder (none for the runtime folder).
+fs::path XdgFolder(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] == '/')
+        return value;
+    const fs::path home = HomeFolder();
+    return home.empty() || fallback == nullptr ? fs::path() : home / fallback;
 }
 
 // Whom a run as the superuser is for (see BecomeWhomTheRunIsFor); nothing for its own run.
 std::optional<Identity> WhomTheRunIsFor() {
-    for (const char* variable : {"SUDO_UID", "PKEXEC_UID"}) {
-        const std::optional<std::uint32_t> user = IdFrom(std::getenv(variable));
-        if (!user || *user == 0)
+    const fs::path folders[] = {HomeFolder(),
+                                XdgFolder("XDG_CONFIG_HOME", ".config"),
+                                XdgFolder("XDG_DATA_HOME", ".local/share"),
+                                XdgFolder("XDG_CACHE_HOME", ".cache"),
+                                XdgFolder("XDG_RUNTIME_DIR", nullptr)};
+    for (const fs::path& folder : folders) {
+        const std::optional<uid_t> user = UserOnTheWay(folder);
+        if (!user)
             continue;
+        // sudo's group stands in for a user with no account, when sudo names that same user.
         std::optional<gid_t> group;
-        if (std::string_view(variable) == "SUDO_UID")
+        if (IdFrom(std::getenv("SUDO_UID")) == std::optional<std::uint32_t>(*user))
             group = IdFrom(std::getenv("SUDO_GID"));
         return IdentityOf(*user, group);
     }
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        if (const std::optional<uid_t> owner = UserOnTheWay(std::getenv(variable)))
-            return IdentityOf(*owner, std::nullopt);
     return std::nullopt;
 }
 

@@ -13,7 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <limits.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -24,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -91,7 +97,14 @@ private slots:
     void manualCopyNeverLandsWhereAnotherUserRenames();
     void manualNeedsAPlaceNoOneElseRenamesIn();
     void lineBreakInAFolderNameStaysInItsLine();
+    void rootsOwnRunStaysRoots_data();
     void rootsOwnRunStaysRoots();
+    void runThroughAUsersFolderIsTheirs_data();
+    void runThroughAUsersFolderIsTheirs();
+    void manualPathLeadsThroughNoOneElsesLink();
+    void saveNeverOpensToTheFoldersDefaultAcl();
+    void manualInACacheOnlyTheUsersGroupMayWrite_data();
+    void manualInACacheOnlyTheUsersGroupMayWrite();
     void usersFileKeepsItsAclAndAttributes();
 
 private:
@@ -105,7 +118,9 @@ private:
         QByteArray output;
         QMap<QString, QString> proc;   // the running process's /proc/<pid>/status, by field
     };
-    Ended RunProgram(const QProcessEnvironment& env, const QStringList& commands = {});
+    // whileRunning, when given, is done after the commands, before the quit.
+    Ended RunProgram(const QProcessEnvironment& env, const QStringList& commands = {},
+                     const std::function<void()>& whileRunning = {});
     // The environment of a run as the superuser, as `sudo -E` leaves it for the user: the
     // machine's, with what names a user and the XDG folders taken out, and HOME the given one.
     QProcessEnvironment RunEnvironment(const fs::path& home) const;
@@ -117,7 +132,7 @@ private:
     void Give(const fs::path& path, uid_t owner, gid_t group, mode_t mode = 0);
 
     // The test's accounts: the user (with a group of their own and one more group they belong
-    // to), a group they are not in, and another user.
+    // to), a group they are not in, and another user (in that one more group too).
     QString user_;
     QString supplementary_;
     QString outsiders_;
@@ -142,7 +157,7 @@ void RootRunsTest::initTestCase() {
     const QStringList noHome{"-M", "-d", "/nonexistent", "-s", "/usr/sbin/nologin"};
     made_ = System("groupadd", {supplementary_}) && System("groupadd", {outsiders_}) &&
             System("useradd", noHome + QStringList{"-U", "-G", supplementary_, user_}) &&
-            System("useradd", noHome + QStringList{"-U", other_});
+            System("useradd", noHome + QStringList{"-U", "-G", supplementary_, other_});
     if (!made_)
         QSKIP("useradd and groupadd could not make the test's users");
     install_ = std::make_unique<QTemporaryDir>();
@@ -209,7 +224,8 @@ QString RootRunsTest::OpenerIds() const {
     return QString::fromStdString(ids.substr(0, ids.find('\n')));
 }
 
-RootRunsTest::Ended RootRunsTest::RunProgram(const QProcessEnvironment& env, const QStringList& commands) {
+RootRunsTest::Ended RootRunsTest::RunProgram(const QProcessEnvironment& env, const QStringList& commands,
+                                             const std::function<void()>& whileRunning) {
     Ended ended;
     QProcess program;
     program.setProcessEnvironment(env);
@@ -246,6 +262,8 @@ RootRunsTest::Ended RootRunsTest::RunProgram(const QProcessEnvironment& env, con
             program.waitForReadyRead(50);
             ended.output += program.readAllStandardOutput();
         }
+        if (whileRunning)
+            whileRunning();
         ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
     }
     program.waitForFinished(kWaitMs);
@@ -401,9 +419,9 @@ void RootRunsTest::savedOnlyWhereTheUserMayWrite() {
 
 // A run as the superuser for a user is that user from its first step: every id and every group
 // the kernel keeps for the process is the user's, it holds no capability, and the desktop's
-// opener that Help starts runs as the user too. Whom the run is for: the user that sudo or
-// pkexec names; a SUDO_UID of 0 (sudo from a root shell) names no one, and HOME decides, when
-// any entry on its way, a link too, is another user's.
+// opener that Help starts runs as the user too. Whom the run is for: the user whose folders it
+// uses, the owner of an entry on the way to HOME, a link too; what sudo or pkexec name does
+// not decide it.
 void RootRunsTest::runIsTheUsersWholeFromItsStart_data() {
     QTest::addColumn<QString>("run");     // who names the user
     QTest::addColumn<QString>("home");    // what HOME is
@@ -540,8 +558,9 @@ void RootRunsTest::toolkitMakesNothingWhereTheUserCannot() {
 void RootRunsTest::runThatCannotBeTheUsersEndsAtOnce() {
     const fs::path home = root_ / "home";
     fs::create_directories(home);
+    STEP(Give(home, 54321, 54321, 0700));   // no account has these ids
     QProcessEnvironment env = RunEnvironment(home);
-    env.insert("SUDO_UID", "54321");   // no account, and no SUDO_GID
+    env.insert("SUDO_UID", "54321");   // and no SUDO_GID
     const Ended ended = RunProgram(env);
     QVERIFY(!ended.opened);
     QCOMPARE(ended.status, 1);
@@ -643,22 +662,323 @@ void RootRunsTest::lineBreakInAFolderNameStaysInItsLine() {
              qPrintable(ended.errors));
 }
 
-// The superuser's own run, with no user named and its own folders, stays the superuser's and
-// saves in those folders.
+// The superuser's own run, in its own folders, stays the superuser's and saves in those
+// folders, whoever sudo or pkexec say asked for it: plain sudo, pkexec and a program started
+// from a `sudo -i` shell give the run the superuser's home.
+void RootRunsTest::rootsOwnRunStaysRoots_data() {
+    QTest::addColumn<QString>("run");
+    QTest::newRow("no one named") << "none";
+    QTest::newRow("plain sudo names the user") << "sudo";
+    QTest::newRow("pkexec names the user") << "pkexec";
+    QTest::newRow("a sudo -i shell names the user") << "sudo -i";
+}
+
 void RootRunsTest::rootsOwnRunStaysRoots() {
+    QFETCH(QString, run);
     const fs::path home = root_ / "home";
     fs::create_directories(home / "run");
     QCOMPARE(chmod(home.c_str(), 0700), 0);
     QCOMPARE(chmod((home / "run").c_str(), 0700), 0);
     QProcessEnvironment env = RunEnvironment(home);
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
+    if (run == "sudo" || run == "sudo -i") {
+        env.insert("SUDO_USER", user_);
+        env.insert("SUDO_UID", QString::number(UserId(user_)));
+        env.insert("SUDO_GID", QString::number(GroupId(user_)));
+        if (run == "sudo -i") {
+            env.insert("SHELL", "/bin/bash");
+            env.insert("LOGNAME", "root");
+            env.insert("USER", "root");
+        }
+    } else if (run == "pkexec") {
+        env.insert("PKEXEC_UID", QString::number(UserId(user_)));
+    }
     const Ended ended = RunProgram(env);
     QVERIFY2(ended.opened, qPrintable(ended.errors));
     QCOMPARE(ended.status, 0);
+    QVERIFY2(FailedSaves(ended.errors).isEmpty() && !ended.errors.contains("superuser"),
+             qPrintable(ended.errors));
     QCOMPARE(ended.proc.value("Uid"), QStringLiteral("0 0 0 0"));
+    QCOMPARE(ended.proc.value("Gid"), QStringLiteral("0 0 0 0"));
     const struct stat st = StatOf(home / ".config" / "Dimensa Preferences");
     QCOMPARE(st.st_size, off_t(40410));
     QCOMPARE(st.st_uid, uid_t(0));
+}
+
+// A run whose folders lead through a user's folder is that user's, however the way gets there:
+// past a folder still to be made and back out of it with "..", or through the superuser's link
+// into the user's home, where the user swaps the folder beneath it during the run. The user's
+// link to a root-only file is then the user's, and the kernel refuses it: the save fails in one
+// line with status 1, and the file stays as it was.
+void RootRunsTest::runThroughAUsersFolderIsTheirs_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("HOME past a missing folder, then .. into the user's home") << "missing";
+    QTest::newRow("XDG_CONFIG_HOME through root's link into the user's home, swapped meanwhile")
+        << "swapped";
+}
+
+void RootRunsTest::runThroughAUsersFolderIsTheirs() {
+    QFETCH(QString, way);
+    const uid_t user = UserId(user_);
+    const gid_t own = GroupId(user_);
+    const fs::path rootHome = root_ / "root";
+    const fs::path home = root_ / "home";
+    const fs::path secret = root_ / "secret";
+    fs::create_directories(rootHome);
+    QCOMPARE(chmod(rootHome.c_str(), 0700), 0);
+    STEP(WriteBytes(secret / "file", "root-only"));
+    STEP(Give(secret, 0, 0, 0700));
+    STEP(Give(secret / "file", 0, 0, 0600));
+    fs::create_directories(home);
+    STEP(Give(home, user, own, 0755));
+
+    // No one named, as a root login or a service starts a run.
+    QProcessEnvironment env = RunEnvironment(rootHome);
+    std::function<void()> swap;
+    fs::path config;
+    if (way == "missing") {
+        config = home / ".config";
+        env.insert("HOME", QString::fromStdString((rootHome / "missing" / ".." / ".." / "home").string()));
+    } else {
+        // The superuser's link leads into the user's home, to a folder the superuser owns there.
+        config = home / "cfg";
+        fs::create_directories(config);
+        QCOMPARE(chmod(config.c_str(), 0755), 0);
+        fs::create_symlink(home, root_ / "link");
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "link" / "cfg").string()));
+        // During the run the user puts a folder of their own in its place, holding their link.
+        swap = [&] {
+            const QString script =
+                QStringLiteral("cd '%1' && mv cfg cfg.old && mkdir cfg && ln -s '%2' 'cfg/Dimensa Preferences'")
+                    .arg(QString::fromStdString(home.string()), QString::fromStdString((secret / "file").string()));
+            QVERIFY(System("setpriv", {"--reuid", QString::number(user), "--regid", QString::number(own),
+                                       "--init-groups", "/bin/sh", "-c", script}));
+        };
+    }
+    if (way == "missing") {
+        fs::create_directories(config);
+        fs::create_symlink(secret / "file", config / "Dimensa Preferences");
+        STEP(Give(config, user, own, 0755));
+        STEP(Give(config / "Dimensa Preferences", user, own));
+    }
+
+    const Ended ended = RunProgram(env, {}, swap);
+    QVERIFY2(ended.opened, qPrintable(ended.errors));
+    QCOMPARE(ended.proc.value("Uid"), QStringLiteral("%1 %1 %1 %1").arg(user));
+    QCOMPARE(ReadBytes(secret / "file"), std::string("root-only"));
+    QCOMPARE(StatOf(secret / "file").st_uid, uid_t(0));
+    QCOMPARE(Entries(secret), QStringList({"file"}));
+    QCOMPARE(Entries(rootHome), QStringList());
+    QCOMPARE(ended.status, 1);
+    QVERIFY2(FailedSaves(ended.errors).size() == 1, qPrintable(ended.errors));
+}
+
+// Help hands the opener the private folder's path as it was walked, through no link: the
+// runtime folder named through another user's link, in a sticky folder that a group both users
+// are in may write, is the user's own, and when he turns his link to his own folder after the
+// click, the opener still reads the manual.
+void RootRunsTest::manualPathLeadsThroughNoOneElsesLink() {
+    const uid_t user = UserId(user_);
+    const gid_t own = GroupId(user_);
+    const uid_t other = UserId(other_);
+    const gid_t others = GroupId(other_);
+    const fs::path home = root_ / "home";
+    const fs::path shared = root_ / "shared";
+    const fs::path his = root_ / "his";
+    const fs::path record = root_ / "record";
+    fs::create_directories(home / "run");
+    STEP(Give(home, user, own, 0700));
+    STEP(Give(home / "run", user, own, 0700));
+    fs::create_directories(shared);
+    STEP(Give(shared, 0, GroupId(supplementary_), 01770));
+    fs::create_symlink(home / "run", shared / "run");
+    STEP(Give(shared / "run", other, others));
+    STEP(WriteBytes(his / "dimensa" / "dimensadocs.pdf", "his file"));
+    for (const fs::path& entry : {his, his / "dimensa", his / "dimensa" / "dimensadocs.pdf"})
+        STEP(Give(entry, other, others, entry.filename() == "dimensadocs.pdf" ? 0644 : 0755));
+
+    // The opener tells the other user it was handed the path, waits for his swap, then reads.
+    const fs::path bin = root_ / "bin";
+    fs::create_directories(bin);
+    fs::create_directories(record);
+    QCOMPARE(chmod(bin.c_str(), 0755), 0);
+    QCOMPARE(chmod(record.c_str(), 01777), 0);
+    const std::string manual = (fs::path(program_.toStdString()).parent_path().parent_path() / "share" /
+                                "dimensa" / "Dimensa Docs.pdf").string();
+    STEP(WriteBytes(bin / "xdg-open",
+                    "#!/bin/sh\n: > '" + (record / "clicked").string() + "'\n"
+                    "i=0; while [ ! -e '" + (record / "swapped").string() + "' ] && [ $i -lt 200 ]; do "
+                    "/bin/sleep 0.05; i=$((i+1)); done\n"
+                    "if /usr/bin/cmp -s \"$1\" '" + manual + "'; then r=manual; else r=other; fi\n"
+                    "echo $r >> '" + (record / "ids").string() + "'\n"));
+    QCOMPARE(chmod((bin / "xdg-open").c_str(), 0755), 0);
+    const QString swap = QStringLiteral(
+        "i=0; while [ ! -e '%1/clicked' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done; "
+        "cd '%2' && ln -s '%3' l && mv -T l run; : > '%1/swapped'")
+                             .arg(QString::fromStdString(record.string()), QString::fromStdString(shared.string()),
+                                  QString::fromStdString(his.string()));
+    QProcess swapper;
+    swapper.start("setpriv", {"--reuid", QString::number(other), "--regid", QString::number(others),
+                              "--init-groups", "/bin/sh", "-c", swap});
+    QVERIFY(swapper.waitForStarted(kWaitMs));
+
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((shared / "run").string()));
+    env.insert("PATH", QString::fromStdString(bin.string()));
+    const Ended ended = RunProgram(env, {"help"});
+    swapper.waitForFinished(kWaitMs);
+    QVERIFY2(ended.opened, qPrintable(ended.errors));
+    QVERIFY2(!ended.output.contains("dialog:"), ended.output.constData());
+    QVERIFY(fs::exists(record / "swapped"));
+    QCOMPARE(OpenerIds(), QStringLiteral("manual"));
+    QVERIFY(ReadBytes(home / "run" / "dimensa" / "dimensadocs.pdf").rfind("%PDF", 0) == 0);
+}
+
+// A save replaces the user's file through a temporary file in the same folder. The folder's
+// default ACL gives another user read and write on what is made there, the user's file (no ACL,
+// mode 0660) gives him nothing: from its creation to its rename the temporary file gives him
+// nothing either, though he watches the folder and tries each new file as soon as it appears.
+void RootRunsTest::saveNeverOpensToTheFoldersDefaultAcl() {
+    const uid_t user = UserId(user_);
+    const gid_t own = GroupId(user_);
+    const uid_t other = UserId(other_);
+    const gid_t others = GroupId(other_);
+    const fs::path home = root_ / "home";
+    const fs::path config = home / ".config";
+    const fs::path prefs = config / "Dimensa Preferences";
+    fs::create_directories(home / "run");
+    STEP(WriteBytes(prefs, "the user's"));
+    STEP(Give(home, user, own, 0711));
+    STEP(Give(home / "run", user, own, 0700));
+    STEP(Give(config, user, own, 0700));
+    STEP(Give(prefs, user, own, 0660));
+    const QString searchable = QStringLiteral("u::rwx,u:%1:r-x,g::---,m::r-x,o::---").arg(other);
+    const QString inherited = QStringLiteral("u::rwx,u:%1:rw-,g::---,m::rw-,o::---").arg(other);
+    if (!SetAcl(config, searchable, ACL_TYPE_ACCESS) || !SetAcl(config, inherited, ACL_TYPE_DEFAULT))
+        QSKIP("this file system keeps no ACLs");
+    QCOMPARE(AclOf(prefs), QStringLiteral("u::rw-,g::rw-,o::---"));
+
+    // The other user: every new name in the folder is tried for writing, again and again,
+    // until it is gone. His first line says he watches; then "opened" for each file he opened.
+    int ready[2];
+    int stop[2];
+    QCOMPARE(pipe(ready), 0);
+    QCOMPARE(pipe(stop), 0);
+    const pid_t watcher = fork();
+    QVERIFY(watcher >= 0);
+    if (watcher == 0) {
+        close(ready[0]);
+        close(stop[1]);
+        const gid_t groups[] = {others};
+        if (setgroups(1, groups) != 0 || setgid(others) != 0 || setuid(other) != 0)
+            _exit(125);
+        const int folder = open(config.c_str(), O_RDONLY | O_DIRECTORY);
+        const int events = inotify_init1(IN_NONBLOCK);
+        if (folder < 0 || events < 0 || inotify_add_watch(events, config.c_str(), IN_CREATE) < 0)
+            _exit(124);
+        if (write(ready[1], "w", 1) != 1)
+            _exit(123);
+        static constexpr char kTemporary[] = ".Dimensa Preferences.new-";
+        bool opened = false;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            pollfd stopped{stop[0], POLLIN, 0};
+            if (poll(&stopped, 1, 0) > 0)
+                break;
+            const ssize_t n = read(events, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                if (event->len == 0 || std::strncmp(event->name, kTemporary, sizeof kTemporary - 1) != 0)
+                    continue;
+                // Tried back to back until it is gone (or for a few seconds at most): the moment
+                // it would open may be short.
+                for (long tries = 0; tries < 2000000; ++tries) {
+                    const int fd = openat(folder, event->name, O_WRONLY | O_NONBLOCK | O_NOFOLLOW);
+                    if (fd >= 0) {
+                        close(fd);
+                        opened = true;
+                        break;
+                    }
+                    if (errno == ENOENT)
+                        break;
+                }
+            }
+        }
+        _exit(opened ? 1 : 0);
+    }
+    close(ready[1]);
+    close(stop[0]);
+    char byte = 0;
+    const bool watching = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
+    // A few saves, each a new chance for him.
+    Ended ended;
+    for (int save = 0; save < 5 && watching; ++save) {
+        ended = RunProgram(env);
+        if (!ended.opened || ended.status != 0)
+            break;
+    }
+    close(stop[1]);
+    int status = 0;
+    QCOMPARE(waitpid(watcher, &status, 0), watcher);
+    QVERIFY(watching);
+    QVERIFY2(ended.opened && ended.status == 0, qPrintable(ended.errors));
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);   // 1: he opened a temporary file for writing
+    QCOMPARE(StatOf(prefs).st_size, off_t(40410));
+    QCOMPARE(StatOf(prefs).st_uid, user);
+    QCOMPARE(AclOf(prefs), QStringLiteral("u::rw-,g::rw-,o::---"));
+}
+
+// A cache folder that its owner's group may write is the owner's alone when that group is the
+// owner's own private group, as every account's is by default (umask 002 makes ~/.cache 0775):
+// Help copies the manual there. Once another user is a member of that group, it is no longer
+// the user's alone, and Help does not use it.
+void RootRunsTest::manualInACacheOnlyTheUsersGroupMayWrite_data() {
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("the user's private group") << false;
+    QTest::newRow("the group with another member") << true;
+}
+
+void RootRunsTest::manualInACacheOnlyTheUsersGroupMayWrite() {
+    QFETCH(bool, shared);
+    const uid_t user = UserId(user_);
+    const gid_t own = GroupId(user_);
+    const fs::path home = root_ / "home";
+    fs::create_directories(home / ".cache");
+    STEP(Give(home, user, own, 0700));
+    STEP(Give(home / ".cache", user, own, 0775));
+    struct Member {
+        QString user, group;
+        ~Member() {
+            if (!user.isEmpty())
+                System("gpasswd", {"-d", user, group});
+        }
+    } member;
+    if (shared) {
+        QVERIFY(System("gpasswd", {"-a", other_, user_}));
+        member.user = other_;
+        member.group = user_;
+    }
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("PATH", QString::fromStdString(MakeOpener().string()));
+    const Ended ended = RunProgram(env, {"help"});
+    QVERIFY2(ended.opened, qPrintable(ended.errors));
+    const fs::path copy = home / ".cache" / "dimensa" / "tmp" / "dimensadocs.pdf";
+    if (shared) {
+        QVERIFY2(ended.output.contains("dialog: Could not display help"), ended.output.constData());
+        QVERIFY(!fs::exists(copy));
+        QCOMPARE(OpenerIds(), QString());
+        return;
+    }
+    QVERIFY2(!ended.output.contains("dialog:"), ended.output.constData());
+    QVERIFY(ReadBytes(copy).rfind("%PDF", 0) == 0);
+    QCOMPARE(StatOf(copy).st_uid, user);
+    QCOMPARE(OpenerIds(), QStringLiteral("%1 %1 %2 %2").arg(user).arg(own));
 }
 
 // The run that became the user is no longer dumpable, so its /proc entries are the superuser's;

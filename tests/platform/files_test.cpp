@@ -1821,7 +1821,7 @@ void FilesTest::temporaryOnlyWhereNoOneElseRenames_data() {
     QTest::newRow("runtime folder in a sticky folder open to all") << "0700" << "01777" << "runtime";
     QTest::newRow("runtime folder in a folder open to all") << "0700" << "0777" << "cache";
     QTest::newRow("cache in a folder open to all") << "" << "0777" << "none";
-    QTest::newRow("cache in a folder its group may write") << "" << "0775" << "none";
+    QTest::newRow("cache in a folder a shared group may write") << "" << "shared" << "none";
     QTest::newRow("cache in another user's folder") << "" << "other" << "none";
     QTest::newRow("cache in a sticky folder open to all") << "" << "01777" << "cache";
 }
@@ -1830,13 +1830,17 @@ void FilesTest::temporaryOnlyWhereNoOneElseRenames() {
     QFETCH(QString, runtime);
     QFETCH(QString, above);
     QFETCH(QString, used);
-    if ((runtime == "other" || above == "other") && geteuid() != 0)
-        QSKIP("needs the superuser to give a folder to another user");
+    if ((runtime == "other" || above == "other" || above == "shared") && geteuid() != 0)
+        QSKIP("needs the superuser to give a folder to another user or group");
     const fs::path holder = root_ / "above";
     fs::create_directories(holder);
-    if (above == "other")
+    if (above == "other") {
         QCOMPARE(chown(holder.c_str(), kNobody, kNogroup), 0);
-    else
+    } else if (above == "shared") {
+        // A group that is not its owner's own: its members may rename in it.
+        QCOMPARE(chown(holder.c_str(), 0, kUsers), 0);
+        QCOMPARE(chmod(holder.c_str(), 0775), 0);
+    } else
         QCOMPARE(chmod(holder.c_str(), static_cast<mode_t>(above.toInt(nullptr, 8))), 0);
     const fs::path run = holder / "run";
     const fs::path cache = runtime.isEmpty() ? holder / "cache" : root_ / "cache";
@@ -1863,7 +1867,8 @@ void FilesTest::temporaryOnlyWhereNoOneElseRenames() {
     }
     QVERIFY(temp);
     if (used == "runtime") {
-        QCOMPARE(fs::canonical(temp->Path()), run / "dimensa");
+        // The path the walk took, through no link, for the programs it is handed to.
+        QCOMPARE(temp->Path(), run / "dimensa");
     } else {
         QCOMPARE(temp->Path(), cache / "dimensa" / "tmp");
         QVERIFY(!fs::exists(run / "dimensa"));

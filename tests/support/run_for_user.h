@@ -1,6 +1,8 @@
-// A run as the superuser for a user, as `sudo -E` starts one, in a child process of its own:
-// SUDO_UID and SUDO_GID name the user, and the child becomes that user first, as the program's
-// main does, then does the work. The user is theirs for good, so the test's own process never is.
+// A run as the superuser for a user, as `sudo -E` starts one, in a child process of its own: the
+// folders the test names for the run (HOME, the XDG folders) lead through the user's, SUDO_UID
+// and SUDO_GID name the user (the group stands in for a user with no account), and the child
+// becomes that user first, as the program's main does, then does the work. The user is theirs
+// for good, so the test's own process never is.
 #pragma once
 
 #include <sys/types.h>
