@@ -37,6 +37,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/posix.h"
 #include "platform/system.h"
 
 namespace fs = std::filesystem;
@@ -45,35 +46,6 @@ namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Walking a path
-
-// A descriptor, closed when it goes.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        if (this != &other) {
-            if (fd_ >= 0)
-                close(fd_);
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return fd_; }
-    int Release() { return std::exchange(fd_, -1); }
-    explicit operator bool() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
 
 // How many symbolic links a path may lead through before it counts as a loop (the kernel's own
 // limit for one path).
@@ -140,12 +112,9 @@ struct From {
 // member and is no other account's primary group either (a private group, as each account has
 // by default). Anything that cannot be looked up counts as shared.
 bool GroupIsTheOwnersAlone(uid_t owner, gid_t group) {
-    std::vector<char> buffer(16384);
+    std::vector<char> buffer;
     passwd account {};
-    passwd* found = nullptr;
-    while (getpwuid_r(owner, &account, buffer.data(), buffer.size(), &found) == ERANGE &&
-           buffer.size() < (1u << 20))
-        buffer.resize(buffer.size() * 2);
+    const passwd* found = AccountOf(owner, account, buffer);
     if (found == nullptr || found->pw_gid != group)
         return false;
     const std::string name = found->pw_name;
@@ -163,8 +132,9 @@ bool GroupIsTheOwnersAlone(uid_t owner, gid_t group) {
     bool alone = true;
     setpwent();
     int error = 0;
-    while ((error = getpwent_r(&account, buffer.data(), buffer.size(), &found)) == 0)
-        if (found->pw_gid == group && found->pw_uid != owner) {
+    passwd* next = nullptr;
+    while ((error = getpwent_r(&account, buffer.data(), buffer.size(), &next)) == 0)
+        if (next->pw_gid == group && next->pw_uid != owner) {
             alone = false;
             break;
         }
@@ -330,25 +300,6 @@ std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd
 
 // ---------------------------------------------------------------------------------------------
 // Folders
-
-fs::path HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/')
-        return home;
-    if (const passwd* pw = getpwuid(geteuid()); pw != nullptr && pw->pw_dir != nullptr)
-        return pw->pw_dir;
-    return {};
-}
-
-// An XDG base folder: the variable when it holds an absolute path (relative ones are invalid and
-// ignored), else the fallback under the home folder.
-fs::path XdgFolder(const char* variable, const char* fallback) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && value[0] == '/')
-        return value;
-    const fs::path home = HomeFolder();
-    return home.empty() ? fs::path() : home / fallback;
-}
 
 // Makes the folder and its missing parents, walking the path as every file call here does;
 // made, when given, then holds the folder's place. Returns 0 or an errno value (EEXIST when

@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/posix.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,12 +64,9 @@ std::optional<std::uint32_t> IdFrom(const char* text) {
 Identity IdentityOf(uid_t user, std::optional<gid_t> groupOfTheRun) {
     Identity who;
     who.user = user;
-    std::vector<char> buffer(16384);
+    std::vector<char> buffer;
     passwd entry {};
-    passwd* found = nullptr;
-    while (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
-           buffer.size() < (1u << 20))
-        buffer.resize(buffer.size() * 2);
+    const passwd* found = AccountOf(user, entry, buffer);
     if (found == nullptr) {
         if (groupOfTheRun) {
             who.group = *groupOfTheRun;
@@ -94,27 +93,6 @@ Identity IdentityOf(uid_t user, std::optional<gid_t> groupOfTheRun) {
     return who;
 }
 
-// A descriptor, closed when it goes.
-class Held {
-public:
-    explicit Held(int fd = -1) : fd_(fd) {}
-    ~Held() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    Held& operator=(Held&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    int Get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
 // How many symbolic links one path may lead through (the kernel's own limit).
 constexpr int kMaxLinkHops = 40;
 
@@ -132,7 +110,7 @@ std::optional<uid_t> UserOnTheWay(const fs::path& folder) {
         if (fstat(fd, &st) == 0 && st.st_uid != 0)
             user = st.st_uid;
     };
-    Held at(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    Descriptor at(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!at)
         return std::nullopt;
     note(at.Get());
@@ -152,7 +130,7 @@ std::optional<uid_t> UserOnTheWay(const fs::path& folder) {
             continue;
         }
         if (part == "..") {
-            Held up(openat(at.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            Descriptor up(openat(at.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
             if (!up)
                 break;
             at = std::move(up);
@@ -161,9 +139,9 @@ std::optional<uid_t> UserOnTheWay(const fs::path& folder) {
         }
         // Opened as a folder first, as the file calls open them, so that an automounted one is
         // mounted and its own owner seen.
-        Held entry(openat(at.Get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        Descriptor entry(openat(at.Get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!entry && errno == ENOTDIR)
-            entry = Held(openat(at.Get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            entry = Descriptor(openat(at.Get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!entry) {
             if (errno != ENOENT)
                 break;
@@ -181,7 +159,7 @@ std::optional<uid_t> UserOnTheWay(const fs::path& folder) {
                 break;
             const fs::path next(std::string(text, static_cast<std::size_t>(n)));
             if (next.is_absolute()) {
-                at = Held(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                at = Descriptor(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
                 if (!at)
                     break;
                 note(at.Get());
@@ -197,26 +175,6 @@ std::optional<uid_t> UserOnTheWay(const fs::path& folder) {
         at = std::move(entry);
     }
     return user;
-}
-
-// The home folder as the file calls take it: HOME when it is absolute, else the account's.
-fs::path HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/')
-        return home;
-    if (const passwd* entry = getpwuid(geteuid()); entry != nullptr && entry->pw_dir != nullptr)
-        return entry->pw_dir;
-    return {};
-}
-
-// An XDG base folder as the file calls take it: the variable when it is absolute, else the
-// fallback under the home folder (none for the runtime folder).
-fs::path XdgFolder(const char* variable, const char* fallback) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && value[0] == '/')
-        return value;
-    const fs::path home = HomeFolder();
-    return home.empty() || fallback == nullptr ? fs::path() : home / fallback;
 }
 
 // Whom a run as the superuser is for (see BecomeWhomTheRunIsFor); nothing for its own run.
