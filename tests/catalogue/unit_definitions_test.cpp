@@ -615,10 +615,16 @@ void UnitDefinitionsTest::definitionsShowInBothDirections_data() {
     QTest::newRow("1 goad = 4.5 ft") << 12 << "goad" << "foot [U.S., international]" << 4.5;
     QTest::newRow("1 goad in m") << 12 << "goad" << "meter" << 4.5 * kFoot;
     QTest::newRow("1 rope = 20 ft") << 12 << "rope" << "foot [U.S., international]" << 20.0;
+    QTest::newRow("1 Vienna klafter = 1.89648384 m") << 12 << "klafter [Austria]" << "meter"
+                                                     << 1.89648384;
     QTest::newRow("1 dessiatina = 2400 square sazhen") << 3 << "dessiatina" << "square meter"
                                                        << 2400 * 2.1336 * 2.1336;
     QTest::newRow("1 labor = 1e6 square Texas varas") << 3 << "labor" << "square meter"
                                                       << 1e6 * kTexasVara * kTexasVara;
+    QTest::newRow("1 sitio = 25e6 square Mexican varas") << 3 << "sitio" << "square meter"
+                                                         << 25e6 * 0.838 * 0.838;
+    QTest::newRow("1 tunnland = 14000 square Swedish ells") << 3 << "tunnland" << "square meter"
+                                                            << 14000 * 0.5938 * 0.5938;
 }
 
 void UnitDefinitionsTest::definitionsShowInBothDirections() {
