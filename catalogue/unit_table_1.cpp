@@ -204,7 +204,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {4, "dekafarad", "", 0.1, 0},
     {4, "electromagnetic unit", "", 1e-9, 0},  // abfarad
     {4, "electrostatic unit", "esu", 299792458.0 * 299792458 / 1e5, 0},  // statfarad
-    {4, "farad (international)", "F", 1.0 / 0.99951, 0},
+    {4, "farad (international)", "F", 1.000495, 0},  // a second per international ohm of 1.000495 ohm
     {4, "farad (SI)", "F", 1, 0},
     {4, "gaussian", "", 299792458.0 * 299792458 / 1e5, 0},  // statfarad
     {4, "gigafarad", "", 1e-9, 0},

@@ -559,6 +559,9 @@ void UnitDefinitionsTest::definitionsShowInBothDirections_data() {
     QTest::newRow("1 water hp = 746.043 W") << 35 << "horsepower [water]" << "watt" << 746.043;
     QTest::newRow("1 crith = 0.089885 g") << 31 << "crith" << "gram" << 0.089885;
     QTest::newRow("1 Arab mann = 0.9 kg") << 31 << "mahnd [Arab]" << "kilogram" << 0.9;
+    // The international farad, a second per international ohm of 1.000495 ohm.
+    QTest::newRow("1 F (int) = 1/1.000495 F") << 4 << "farad (international)" << "farad (SI)"
+                                              << 1 / 1.000495;
 
     // Columns of a fluid of the stated density under standard gravity.
     QTest::newRow("1 ft of air at 0 C in Pa") << 36 << "foot of air [0 °C]" << "pascal"
