@@ -128,7 +128,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {3, "rood", "", 4 / 4046.8564224, 0},
     {3, "section", "", 1 / (1609.344 * 1609.344), 0},
     {3, "shed", "", 1e52, 0},
-    {3, "sitio", "", 5.69606e-8, 0},  // Mexican sitio de ganado mayor of 25,000,000 square varas
+    {3, "sitio", "", 1 / (25000000 * 0.838 * 0.838), 0},  // Mexican sitio de ganado mayor, a square of 5000 varas of 83.8 cm: 1,755.61 ha
     {3, "square", "", 1 / (0.3048 * 0.3048 * 100), 0},  // roofing square
     {3, "square angstrom", "", 1e20, 0},
     {3, "square astronomical unit", "", 1.0 / (149597870700.0 * 149597870700), 0},
@@ -194,7 +194,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {3, "tønde land", "", 1.0 / 5516, 0},  // Danish tonde land of 5516 square metres
     {3, "township", "ts", 1 / (36 * 1609.344 * 1609.344), 0},
     {3, "tsubo", "", 0.3025, 0},
-    {3, "tunnland", "", 0.000202577, 0},  // Swedish tunnland of 56,000 square feet
+    {3, "tunnland", "", 1 / (14000 * 0.5938 * 0.5938), 0},  // Swedish tunnland of 14,000 square alnar (56,000 square feet), the aln of 59.38 cm
     {3, "virgate", "", 1 / (30 * 4046.8564224), 0},
     {4, "abafarad", "aF", 1e-9, 0},  // abfarad
     {4, "ampere second/volt", "", 1, 0},
@@ -204,7 +204,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {4, "dekafarad", "", 0.1, 0},
     {4, "electromagnetic unit", "", 1e-9, 0},  // abfarad
     {4, "electrostatic unit", "esu", 299792458.0 * 299792458 / 1e5, 0},  // statfarad
-    {4, "farad (international)", "F", 1.0 / 0.99951, 0},
+    {4, "farad (international)", "F", 1.000495, 0},  // a second per international ohm of 1.000495 ohm
     {4, "farad (SI)", "F", 1, 0},
     {4, "gaussian", "", 299792458.0 * 299792458 / 1e5, 0},  // statfarad
     {4, "gigafarad", "", 1e-9, 0},
@@ -393,7 +393,7 @@ extern const UnitRow kUnitTable1[kUnitRows1] = {
     {12, "kiloparsec", "", 1 / (1e3 * kParsec), 0},
     {12, "kiloyard", "", 1 / 914.4, 0},
     {12, "kind", "", 1, 0},  // taken as the Cambodian muoi (mot thuoc) of 1 m
-    {12, "klafter [Austria]", "", 0.527287, 0},  // Vienna klafter of 6 Vienna feet
+    {12, "klafter [Austria]", "", 1 / 1.89648384, 0},  // Vienna klafter of 6 Vienna feet, 1.89648384 m by the Austrian law of 23 July 1871
     {12, "klafter [Switzerland]", "", 1 / 1.8, 0},  // Swiss klafter of 6 feet of 30 cm
     {12, "klick", "", 0.001, 0},
     {12, "kyu", "", 4000, 0},  // Japanese phototypesetting kyu (Q)

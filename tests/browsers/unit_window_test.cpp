@@ -179,6 +179,8 @@ void UnitWindowTest::typingConverts_data() {
                                              << "86164.1";
     QTest::newRow("sidereal day in hours") << "Time" << "day (sidereal)" << "1" << "hour"
                                            << "23.9345";
+    QTest::newRow("international farad in farads") << "Capacitance" << "farad (international)"
+                                                   << "1" << "farad (SI)" << "0.999505";
 }
 
 void UnitWindowTest::typingConverts() {

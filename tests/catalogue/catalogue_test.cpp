@@ -383,7 +383,7 @@ private slots:
 
     // Quotients and exact binary steps are stored at full double precision.
     void exactMultipliers() {
-        QCOMPARE(c->conversions[Find(*c, 4, "farad (international)")].multiplier, 1.0 / 0.99951);
+        QCOMPARE(c->conversions[Find(*c, 12, "klafter [Austria]")].multiplier, 1 / 1.89648384);
         QCOMPARE(c->conversions[Find(*c, 49, "Water(40 C)")].multiplier, 1.0 / 0.0065);
         QCOMPARE(c->conversions[Find(*c, 54, "yobibit")].multiplier, std::ldexp(1.0, -80));
         QCOMPARE(c->conversions[Find(*c, 54, "yobibyte")].multiplier, std::ldexp(1.0, -83));

@@ -5,7 +5,7 @@
 // of an exact definition carries it at full double precision (1 / 0.3048, 180 / pi), or shows
 // fewer digits where its decimal is short (100, 1e9, 3.6); the others are the definition
 // rounded half-up to six significant digits (6.02204e26, 9.97904e12); a few carry more (an exact
-// binary fraction, a quotient such as 1.0 / 0.99951 evaluated at full double precision). A
+// binary fraction, a quotient such as 1 / 7585.9 evaluated at full double precision). A
 // factor at full precision shows all its digits, so this rule holds it to its last place.
 //
 // The rule:

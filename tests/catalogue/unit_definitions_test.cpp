@@ -559,6 +559,9 @@ void UnitDefinitionsTest::definitionsShowInBothDirections_data() {
     QTest::newRow("1 water hp = 746.043 W") << 35 << "horsepower [water]" << "watt" << 746.043;
     QTest::newRow("1 crith = 0.089885 g") << 31 << "crith" << "gram" << 0.089885;
     QTest::newRow("1 Arab mann = 0.9 kg") << 31 << "mahnd [Arab]" << "kilogram" << 0.9;
+    // The international farad, a second per international ohm of 1.000495 ohm.
+    QTest::newRow("1 F (int) = 1/1.000495 F") << 4 << "farad (international)" << "farad (SI)"
+                                              << 1 / 1.000495;
 
     // Columns of a fluid of the stated density under standard gravity.
     QTest::newRow("1 ft of air at 0 C in Pa") << 36 << "foot of air [0 °C]" << "pascal"
@@ -615,10 +618,16 @@ void UnitDefinitionsTest::definitionsShowInBothDirections_data() {
     QTest::newRow("1 goad = 4.5 ft") << 12 << "goad" << "foot [U.S., international]" << 4.5;
     QTest::newRow("1 goad in m") << 12 << "goad" << "meter" << 4.5 * kFoot;
     QTest::newRow("1 rope = 20 ft") << 12 << "rope" << "foot [U.S., international]" << 20.0;
+    QTest::newRow("1 Vienna klafter = 1.89648384 m") << 12 << "klafter [Austria]" << "meter"
+                                                     << 1.89648384;
     QTest::newRow("1 dessiatina = 2400 square sazhen") << 3 << "dessiatina" << "square meter"
                                                        << 2400 * 2.1336 * 2.1336;
     QTest::newRow("1 labor = 1e6 square Texas varas") << 3 << "labor" << "square meter"
                                                       << 1e6 * kTexasVara * kTexasVara;
+    QTest::newRow("1 sitio = 25e6 square Mexican varas") << 3 << "sitio" << "square meter"
+                                                         << 25e6 * 0.838 * 0.838;
+    QTest::newRow("1 tunnland = 14000 square Swedish ells") << 3 << "tunnland" << "square meter"
+                                                            << 14000 * 0.5938 * 0.5938;
 }
 
 void UnitDefinitionsTest::definitionsShowInBothDirections() {
