@@ -230,13 +230,15 @@ void FilesTest::init() {
     scratch_ = std::make_unique<QTemporaryDir>();
     QVERIFY(scratch_->isValid());
     root_ = fs::path(scratch_->path().toStdString());
-    setenv("HOME", (root_ / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
-    unsetenv("XDG_RUNTIME_DIR");
+    // qputenv, not setenv: QtTest's watchdog thread reads the environment (under Qt's lock) while
+    // a test runs. Only a forked child, alone in its process, sets its variables directly.
+    qputenv("HOME", (root_ / "home").c_str());
+    qputenv("XDG_CONFIG_HOME", (root_ / "config").c_str());
+    qputenv("XDG_DATA_HOME", (root_ / "data").c_str());
+    qputenv("XDG_CACHE_HOME", (root_ / "cache").c_str());
+    qunsetenv("XDG_RUNTIME_DIR");
     for (const char* variable : {"SUDO_UID", "SUDO_GID", "PKEXEC_UID"})
-        unsetenv(variable);
+        qunsetenv(variable);
     fs::create_directories(root_ / "home");
     fs::create_directories(root_ / "work");
 }
@@ -1367,14 +1369,14 @@ void FilesTest::superuserMakesMissingFoldersForTheUser() {
     QCOMPARE(chmod(root_.c_str(), 0711), 0);
     STEP(GiveToUser(home));
     QCOMPARE(chmod(home.c_str(), 0700), 0);
-    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+    qputenv("XDG_CONFIG_HOME", (home / ".config").c_str());
+    qputenv("XDG_CACHE_HOME", (home / ".cache").c_str());
+    qputenv("XDG_DATA_HOME", (home / ".local/share").c_str());
     if (which == "runtime") {
         fs::create_directory(home / "run");
         STEP(GiveToUser(home / "run"));
         QCOMPARE(chmod((home / "run").c_str(), 0700), 0);
-        setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+        qputenv("XDG_RUNTIME_DIR", (home / "run").c_str());
     }
     const int status = StatusOfARunFor(kUser, kUserGroup, [&] {
         bool had = false;
@@ -1468,7 +1470,7 @@ void FilesTest::superuserGoesNowhereTheUserCannot() {
         fs::create_directories(config);
         STEP(GiveToUser(config));
     }
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    qputenv("XDG_CONFIG_HOME", config.c_str());
     const QStringList untouchedBefore = Entries(untouched);
     const std::string keptBefore = ReadBytes(kept);
     const struct stat keptStat = StatOf(kept);
@@ -1742,12 +1744,12 @@ void FilesTest::preferencesFolderFromEnvironment() {
     QVERIFY(prefs->Directory());
 
     // Without the variable (or with a relative one, which the convention ignores): ~/.config.
-    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    qputenv("XDG_CONFIG_HOME", "relative/config");
     prefs = SpecialFolder::Preferences();
     QVERIFY(prefs);
     QCOMPARE(prefs->Path(), root_ / "home" / ".config");
     QVERIFY(prefs->Directory());
-    unsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
     QCOMPARE(SpecialFolder::Preferences()->Path(), root_ / "home" / ".config");
 }
 
@@ -1762,7 +1764,7 @@ void FilesTest::dataFolderForBareNames() {
     QVERIFY(!item->Exists());
     QVERIFY(item->Parent().Directory());
 
-    unsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_HOME");
     QCOMPARE(GetFolderItem("Data.plist")->Path(),
              root_ / "home" / ".local" / "share" / "dimensa" / "Data.plist");
 }
@@ -1791,14 +1793,14 @@ void FilesTest::temporaryIsPrivate() {
     QCOMPARE(st.st_mode & 0777, mode_t(0700));
 
     // Without XDG_CACHE_HOME: ~/.cache/dimensa/tmp.
-    unsetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_CACHE_HOME");
     QCOMPARE(SpecialFolder::Temporary()->Path(), root_ / "home" / ".cache" / "dimensa" / "tmp");
 }
 
 void FilesTest::temporaryUnderRuntimeFolder() {
     fs::create_directories(root_ / "run");
     chmod((root_ / "run").c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
+    qputenv("XDG_RUNTIME_DIR", (root_ / "run").c_str());
     auto temp = SpecialFolder::Temporary();
     QVERIFY(temp);
     QCOMPARE(temp->Path(), root_ / "run" / "dimensa");
@@ -1844,7 +1846,7 @@ void FilesTest::temporaryOnlyWhereNoOneElseRenames() {
         QCOMPARE(chmod(holder.c_str(), static_cast<mode_t>(above.toInt(nullptr, 8))), 0);
     const fs::path run = holder / "run";
     const fs::path cache = runtime.isEmpty() ? holder / "cache" : root_ / "cache";
-    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    qputenv("XDG_CACHE_HOME", cache.c_str());
     if (!runtime.isEmpty()) {
         if (runtime != "missing") {
             fs::create_directories(run);
@@ -1857,7 +1859,7 @@ void FilesTest::temporaryOnlyWhereNoOneElseRenames() {
             named = root_ / "run-link";
             fs::create_symlink(run, named);
         }
-        setenv("XDG_RUNTIME_DIR", named.c_str(), 1);
+        qputenv("XDG_RUNTIME_DIR", named.c_str());
     }
     const auto temp = SpecialFolder::Temporary();
     if (used == "none") {

@@ -36,10 +36,12 @@ public:
                 script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             }
         }
-        setenv("PATH", dir_.path().toUtf8().constData(), 1);
+        // Through Qt's environment lock: QtTest's watchdog thread reads the environment while the
+        // test runs, and setenv() may move the variables under it.
+        qputenv("PATH", dir_.path().toUtf8());
     }
     ~StubOpener() {
-        setenv("PATH", oldPath_.constData(), 1);
+        qputenv("PATH", oldPath_);
         for (pid_t pid : Pids())
             if (StillOurs(pid))
                 ::kill(pid, SIGKILL);

@@ -54,11 +54,13 @@ public:
             root.mkpath(QString::fromLatin1(sub));
         QFile::setPermissions(root.filePath(QStringLiteral("run")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        setenv("HOME", home_.path().toUtf8().constData(), 1);
-        setenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8().constData(), 1);
-        setenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toUtf8().constData(), 1);
-        setenv("XDG_CACHE_HOME", root.filePath(QStringLiteral("cache")).toUtf8().constData(), 1);
-        setenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("run")).toUtf8().constData(), 1);
+        // Through Qt's environment lock: QtTest's watchdog thread, and the toolkit's own threads,
+        // read the environment while a test runs, and setenv() may move the variables under them.
+        qputenv("HOME", home_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CACHE_HOME", root.filePath(QStringLiteral("cache")).toUtf8());
+        qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("run")).toUtf8());
 
         static int argc = 1;
         static char name[] = "dimensa-test";
