@@ -95,7 +95,9 @@ private slots:
             << "HOME" << "~/root/missing/../../user" << "" << "user";
         QTest::newRow("two missing folders, then .. out of both") << "HOME" << "~/root/a/b/../../../user" << ""
                                                                    << "user";
-        QTest::newRow("a missing folder, then .. back to root's own") << "HOME" << "~/root/missing/.." << ""
+        // ".." past a missing folder comes back to root's folder, not to the one above it, where
+        // the user's home is.
+        QTest::newRow("a missing folder, then .. back to root's own") << "HOME" << "~/root/missing/../user" << ""
                                                                       << "root";
         QTest::newRow("out of the user's home again with ..") << "HOME" << "~/user/../root" << "" << "user";
         QTest::newRow("root's link into the user's home, to root's folder there")
@@ -132,6 +134,9 @@ private slots:
             for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
                                      "XDG_RUNTIME_DIR", "SUDO_UID", "SUDO_GID", "PKEXEC_UID"})
                 unsetenv(name);
+            // A relative folder would name the user's home from here: it names none.
+            if (chdir(root_.c_str()) != 0)
+                return 2;
             if (variable != "HOME")
                 setenv("HOME", (root_ / "root").c_str(), 1);
             setenv(variable.toUtf8().constData(), path.c_str(), 1);
