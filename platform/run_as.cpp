@@ -176,13 +176,15 @@ std::optional<uid_t> UserOnTheWay(const fs::path& folder) {
     return user;
 }
 
-// Whom a run as the superuser is for (see BecomeWhomTheRunIsFor); nothing for its own run.
+// Whom a run as the superuser is for (see BecomeWhomTheRunIsFor); nothing for its own run. The
+// runtime folder is not asked: it is the login session's, made for whoever logged in and carried
+// along by every way to root that keeps the environment (plain su, sudo --preserve-env). It says
+// nothing about where the run keeps its files, and a runtime folder not the run's own is not used.
 std::optional<Identity> WhomTheRunIsFor() {
     const fs::path folders[] = {HomeFolder(),
                                 XdgFolder("XDG_CONFIG_HOME", ".config"),
                                 XdgFolder("XDG_DATA_HOME", ".local/share"),
-                                XdgFolder("XDG_CACHE_HOME", ".cache"),
-                                XdgFolder("XDG_RUNTIME_DIR", nullptr)};
+                                XdgFolder("XDG_CACHE_HOME", ".cache")};
     for (const fs::path& folder : folders) {
         const std::optional<uid_t> user = UserOnTheWay(folder);
         if (!user)

@@ -156,9 +156,10 @@ private slots:
         QVERIFY(t.launches.empty());
     }
 
-    // Run as the superuser for a user, Open Help makes the private folder and
-    // the copy in the user's runtime folder as that user: they are the user's, and a private
-    // folder the user's own run made is taken as it is.
+    // Run as the superuser for a user with the user's home and runtime folder, as `sudo -E`
+    // starts one, Open Help makes the private folder and the copy in the user's runtime folder
+    // as that user: they are the user's, and a private folder the user's own run made is taken
+    // as it is.
     void copyMadeForTheRuntimeFolderOwner_data() {
         QTest::addColumn<bool>("madeByTheUser");
         QTest::newRow("no private folder yet") << false;
@@ -170,6 +171,7 @@ private slots:
             QSKIP("needs the superuser to give a folder to another user");
         constexpr uid_t kUser = 54321;
         TestApp t;
+        QCOMPARE(chown(QFile::encodeName(t.Home()).constData(), kUser, kUser), 0);
         QTemporaryDir dir;
         QCOMPARE(chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
         WriteFile(dir.filePath("doc.pdf"), kManual);

@@ -99,6 +99,8 @@ private slots:
     void lineBreakInAFolderNameStaysInItsLine();
     void rootsOwnRunStaysRoots_data();
     void rootsOwnRunStaysRoots();
+    void rootsOwnRunWithTheUsersRuntimeFolder_data();
+    void rootsOwnRunWithTheUsersRuntimeFolder();
     void runThroughAUsersFolderIsTheirs_data();
     void runThroughAUsersFolderIsTheirs();
     void manualPathLeadsThroughNoOneElsesLink();
@@ -703,6 +705,60 @@ void RootRunsTest::rootsOwnRunStaysRoots() {
     const struct stat st = StatOf(home / ".config" / "Dimensa Preferences");
     QCOMPARE(st.st_size, off_t(40410));
     QCOMPARE(st.st_uid, uid_t(0));
+}
+
+// Plain `su` from the user's desktop gives root's home and keeps the rest of the environment,
+// the login session's runtime folder with it, as `sudo --preserve-env=XDG_RUNTIME_DIR` does. That
+// folder is not where the run keeps its files: the run is root's own, saves in root's folders
+// with nothing said, copies the manual where only root may change it and leaves nothing of its
+// own in the user's runtime folder.
+void RootRunsTest::rootsOwnRunWithTheUsersRuntimeFolder_data() {
+    QTest::addColumn<bool>("sudo");
+    QTest::newRow("plain su") << false;
+    QTest::newRow("sudo --preserve-env=XDG_RUNTIME_DIR") << true;
+}
+
+void RootRunsTest::rootsOwnRunWithTheUsersRuntimeFolder() {
+    QFETCH(bool, sudo);
+    const uid_t user = UserId(user_);
+    const gid_t own = GroupId(user_);
+    const fs::path home = root_ / "root";
+    const fs::path run = root_ / "run";   // as /run/user/<uid> is
+    fs::create_directories(home);
+    fs::create_directories(run);
+    QCOMPARE(chmod(home.c_str(), 0700), 0);
+    STEP(Give(run, user, own, 0700));
+    QProcessEnvironment env = RunEnvironment(home);
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(run.string()));
+    env.insert("PATH", QString::fromStdString(MakeOpener().string()));
+    if (sudo) {
+        env.insert("SUDO_USER", user_);
+        env.insert("SUDO_UID", QString::number(user));
+        env.insert("SUDO_GID", QString::number(own));
+    }
+
+    const Ended ended = RunProgram(env, {"help"});
+    QVERIFY2(ended.opened, qPrintable(ended.errors));
+    // The one line allowed is the toolkit's own, said by any of its programs run as root with
+    // another's runtime folder: it passes that folder over too.
+    QStringList lines = ended.errors.split('\n', Qt::SkipEmptyParts);
+    lines.removeIf([&run](const QString& line) {
+        return line.startsWith(QStringLiteral("QStandardPaths: runtime directory '%1' is not owned by UID 0")
+                                   .arg(QString::fromStdString(run.string())));
+    });
+    QVERIFY2(lines.isEmpty(), qPrintable(ended.errors));
+    QCOMPARE(ended.status, 0);
+    QCOMPARE(ended.proc.value("Uid"), QStringLiteral("0 0 0 0"));
+    QVERIFY2(!ended.output.contains("dialog:"), ended.output.constData());
+    const struct stat prefs = StatOf(home / ".config" / "Dimensa Preferences");
+    QCOMPARE(prefs.st_size, off_t(40410));
+    QCOMPARE(prefs.st_uid, uid_t(0));
+    const fs::path copy = home / ".cache" / "dimensa" / "tmp" / "dimensadocs.pdf";
+    QVERIFY(ReadBytes(copy).rfind("%PDF", 0) == 0);
+    QCOMPARE(StatOf(copy).st_uid, uid_t(0));
+    QCOMPARE(OpenerIds(), QStringLiteral("0 0 0 0"));
+    QCOMPARE(Entries(run), QStringList());
+    QCOMPARE(StatOf(run).st_uid, user);
 }
 
 // A run whose folders lead through a user's folder is that user's, however the way gets there:

@@ -106,7 +106,12 @@ private slots:
                                                                    << "user";
         QTest::newRow("the configuration folder's place in root's home, a link to the user's")
             << "HOME" << "~/root" << "" << "user";
-        QTest::newRow("the runtime folder the user's") << "XDG_RUNTIME_DIR" << "~/user" << "" << "user";
+        // The login session's runtime folder goes with every way to root that keeps the
+        // environment (plain su, sudo --preserve-env): it is not where the run keeps its files.
+        QTest::newRow("root's home, the runtime folder the user's") << "XDG_RUNTIME_DIR" << "~/user" << ""
+                                                                    << "root";
+        QTest::newRow("root's home, the cache folder the user's") << "XDG_CACHE_HOME" << "~/user" << ""
+                                                                  << "user";
         QTest::newRow("a relative folder names no folder") << "XDG_DATA_HOME" << "user" << "" << "root";
         QTest::newRow("a home with no account, sudo naming its owner and group") << "HOME" << "~/stranger" << named
                                                                                   << "stranger";
