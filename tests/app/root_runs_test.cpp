@@ -126,6 +126,8 @@ private:
     // The environment of a run as the superuser, as `sudo -E` leaves it for the user: the
     // machine's, with what names a user and the XDG folders taken out, and HOME the given one.
     QProcessEnvironment RunEnvironment(const fs::path& home) const;
+    // SUDO_USER, SUDO_UID and SUDO_GID naming the user, as sudo sets them.
+    void NameTheUserAsSudoDoes(QProcessEnvironment& env) const;
     // An opener on PATH that records the ids it ran with, a line each run (its folder, for
     // PATH); the first run's line ("" until one has run).
     fs::path MakeOpener();
@@ -204,6 +206,12 @@ QProcessEnvironment RootRunsTest::RunEnvironment(const fs::path& home) const {
         env.remove(variable);
     env.insert("HOME", QString::fromStdString(home.string()));
     return env;
+}
+
+void RootRunsTest::NameTheUserAsSudoDoes(QProcessEnvironment& env) const {
+    env.insert("SUDO_USER", user_);
+    env.insert("SUDO_UID", QString::number(UserId(user_)));
+    env.insert("SUDO_GID", QString::number(GroupId(user_)));
 }
 
 fs::path RootRunsTest::MakeOpener() {
@@ -372,9 +380,7 @@ void RootRunsTest::savedOnlyWhereTheUserMayWrite() {
         env.remove(variable);
     env.insert("HOME", QString::fromStdString(home.string()));
     if (run == "named") {
-        env.insert("SUDO_USER", user_);
-        env.insert("SUDO_UID", QString::number(user));
-        env.insert("SUDO_GID", QString::number(own));
+        NameTheUserAsSudoDoes(env);
     } else if (run == "xdg") {
         env.insert("HOME", QString::fromStdString(root_.string()));
     }
@@ -461,9 +467,7 @@ void RootRunsTest::runIsTheUsersWholeFromItsStart() {
     const fs::path bin = MakeOpener();
     env.insert("PATH", QString::fromStdString(bin.string()));
     if (run == "sudo") {
-        env.insert("SUDO_USER", user_);
-        env.insert("SUDO_UID", QString::number(user));
-        env.insert("SUDO_GID", QString::number(own));
+        NameTheUserAsSudoDoes(env);
     } else if (run == "pkexec") {
         env.insert("PKEXEC_UID", QString::number(user));
     } else if (run == "root shell") {
@@ -516,9 +520,7 @@ void RootRunsTest::toolkitMakesNothingWhereTheUserCannot() {
     STEP(Give(secret, 0, 0, led == "fonts" ? 0755 : 0700));
     fs::create_symlink(secret, home / "link");
     QProcessEnvironment env = RunEnvironment(home);
-    env.insert("SUDO_USER", user_);
-    env.insert("SUDO_UID", QString::number(user));
-    env.insert("SUDO_GID", QString::number(own));
+    NameTheUserAsSudoDoes(env);
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
     fs::path watched = secret;
     if (led == "fonts") {
@@ -589,9 +591,7 @@ void RootRunsTest::manualCopyNeverLandsWhereAnotherUserRenames() {
     STEP(Give(shared, other, others, 0777));
     STEP(Give(his, other, others, 0777));
     QProcessEnvironment env = RunEnvironment(home);
-    env.insert("SUDO_USER", user_);
-    env.insert("SUDO_UID", QString::number(user));
-    env.insert("SUDO_GID", QString::number(own));
+    NameTheUserAsSudoDoes(env);
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString(shared.string()));
     env.insert("PATH", QString::fromStdString(MakeOpener().string()));
 
@@ -632,9 +632,7 @@ void RootRunsTest::manualNeedsAPlaceNoOneElseRenamesIn() {
     STEP(Give(open, UserId(other_), GroupId(other_), 0777));
     STEP(Give(open / "cache", user, own, 0700));
     QProcessEnvironment env = RunEnvironment(home);
-    env.insert("SUDO_USER", user_);
-    env.insert("SUDO_UID", QString::number(user));
-    env.insert("SUDO_GID", QString::number(own));
+    NameTheUserAsSudoDoes(env);
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString(open.string()));
     env.insert("XDG_CACHE_HOME", QString::fromStdString((open / "cache").string()));
     env.insert("PATH", QString::fromStdString(MakeOpener().string()));
@@ -684,9 +682,7 @@ void RootRunsTest::rootsOwnRunStaysRoots() {
     QProcessEnvironment env = RunEnvironment(home);
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
     if (run == "sudo" || run == "sudo -i") {
-        env.insert("SUDO_USER", user_);
-        env.insert("SUDO_UID", QString::number(UserId(user_)));
-        env.insert("SUDO_GID", QString::number(GroupId(user_)));
+        NameTheUserAsSudoDoes(env);
         if (run == "sudo -i") {
             env.insert("SHELL", "/bin/bash");
             env.insert("LOGNAME", "root");
@@ -732,9 +728,7 @@ void RootRunsTest::rootsOwnRunWithTheUsersRuntimeFolder() {
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString(run.string()));
     env.insert("PATH", QString::fromStdString(MakeOpener().string()));
     if (sudo) {
-        env.insert("SUDO_USER", user_);
-        env.insert("SUDO_UID", QString::number(user));
-        env.insert("SUDO_GID", QString::number(own));
+        NameTheUserAsSudoDoes(env);
     }
 
     const Ended ended = RunProgram(env, {"help"});
@@ -1053,9 +1047,7 @@ void RootRunsTest::usersFileKeepsItsAclAndAttributes() {
     for (const fs::path& entry : {home, home / "run", home / ".config", prefs})
         STEP(Give(entry, user, own, entry == prefs ? 0 : 0700));
     QProcessEnvironment env = RunEnvironment(home);
-    env.insert("SUDO_USER", user_);
-    env.insert("SUDO_UID", QString::number(user));
-    env.insert("SUDO_GID", QString::number(own));
+    NameTheUserAsSudoDoes(env);
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
     env.insert("XDG_DATA_HOME", QString::fromStdString((home / "data").string()));
 
