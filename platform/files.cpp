@@ -210,12 +210,7 @@ int Walk(const fs::path& target, AtTheEnd end, Missing missing, Place& place, Wa
                 return EACCES;
             continue;
         }
-        // Opened as a folder first, as the kernel's own walk opens the folders on its way, so
-        // that one the automounter serves (a home folder on autofs) is mounted; what is no
-        // folder is then taken as itself, a link among them.
-        Descriptor entry(openat(folder.Get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!entry && errno == ENOTDIR)
-            entry = Descriptor(openat(folder.Get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        Descriptor entry = OpenEntry(folder.Get(), part.c_str());
         if (!entry) {
             if (errno != ENOENT)
                 return errno;

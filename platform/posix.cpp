@@ -1,9 +1,18 @@
 #include "platform/posix.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdlib>
 
 namespace fs = std::filesystem;
+
+Descriptor OpenEntry(int at, const char* name) {
+    Descriptor entry(openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!entry && errno == ENOTDIR)
+        entry = Descriptor(openat(at, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    return entry;
+}
 
 const passwd* AccountOf(uid_t user, passwd& entry, std::vector<char>& buffer) {
     if (buffer.size() < 16384)

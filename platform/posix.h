@@ -1,6 +1,6 @@
 // Small pieces of the POSIX layer that the file calls and the start of a run share: a held
-// descriptor, the account database, and the home and XDG base folders as every file call
-// takes them.
+// descriptor, one step of a walk, the account database, and the home and XDG base folders as
+// every file call takes them.
 #pragma once
 
 #include <pwd.h>
@@ -39,6 +39,12 @@ public:
 private:
     int fd_ = -1;
 };
+
+// The entry name in the folder at, for a walk that takes one name at a time (O_PATH, never
+// followed): opened as a folder first, as the kernel's own walk opens the folders on its way, so
+// that one the automounter serves (a home folder on autofs) is mounted; what is no folder is
+// then taken as itself, a link among them. Without a descriptor, errno says why.
+Descriptor OpenEntry(int at, const char* name);
 
 // The user's account from the password database, kept in entry and buffer; nullptr when there
 // is none.

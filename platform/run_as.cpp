@@ -136,11 +136,8 @@ std::optional<uid_t> UserOnTheWay(const fs::path& folder) {
             note(at.Get());
             continue;
         }
-        // Opened as a folder first, as the file calls open them, so that an automounted one is
-        // mounted and its own owner seen.
-        Descriptor entry(openat(at.Get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!entry && errno == ENOTDIR)
-            entry = Descriptor(openat(at.Get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        // As the file calls open it, so that an automounted folder is mounted and its own owner seen.
+        Descriptor entry = OpenEntry(at.Get(), part.c_str());
         if (!entry) {
             if (errno != ENOENT)
                 break;
